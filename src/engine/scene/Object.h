@@ -71,8 +71,8 @@ public:
     Ref(T* target) : target_(target), life_(target ? target->GetLifetime() : nullptr) {}
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : target_(other.Raw()), life_(other.RawLifetime()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : target_(other.Raw()), life_(other.RawLifetime()) {}
 
     explicit operator bool() const { return life_ && life_->alive; }
     bool IsAlive() const { return static_cast<bool>(*this); }
@@ -253,7 +253,8 @@ public:
     std::vector<Ref<T>> GetAllInChildren(bool includeInactive = false) const {
         std::vector<Ref<T>> found;
         Walk(includeInactive, [&](const Object& node) {
-            for (auto& match : node.GetAll<T>()) found.push_back(match);
+            for (auto& match : node.GetAll<T>())
+                found.push_back(match);
             return true;
         });
         return found;

@@ -63,7 +63,7 @@ struct NextFixedStep {};
 // Resumes once predicate(context) is true, tested in the update phase of each frame.
 struct Until {
     template <class F>
-        requires std::is_trivially_copyable_v<F>
+    requires std::is_trivially_copyable_v<F>
     explicit Until(F predicate) : test([predicate] { return predicate(); }) {}
     template <class C>
     Until(bool (*predicate)(C*), C* context) : test([predicate, context] { return predicate(context); }) {}

@@ -12,9 +12,9 @@ namespace engine {
 
 class Time {
 public:
-    static float DeltaTime();          // scaled seconds of this frame
+    static float DeltaTime();  // scaled seconds of this frame
     static float UnscaledDeltaTime();
-    static double TimeSinceStart();    // scaled seconds since the loop began
+    static double TimeSinceStart();  // scaled seconds since the loop began
     static double UnscaledTimeSinceStart();
     static float TimeScale();
     static void SetTimeScale(float scale);
