@@ -33,6 +33,8 @@ public:
         std::size_t maxBytes = 16 << 20;
         std::size_t maxObjects = 100000;
         std::size_t maxMembers = 256;
+        // Members and array elements in all.
+        std::size_t maxValues = 200000;
         std::size_t maxTextBytes = 1 << 20;
         int maxDepth = 32;
     };

@@ -30,7 +30,7 @@ public:
     TamperResistantClock& operator=(const TamperResistantClock&) = delete;
 
 private:
-    void Persist();
+    void Persist(std::int64_t offset);
 
     PreferenceStore& store_;
     std::string bootId_;
