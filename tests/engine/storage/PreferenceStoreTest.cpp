@@ -1,0 +1,126 @@
+#include "engine/storage/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/TempFolder.h"
+
+namespace engine {
+namespace {
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    test::TempFolder folder;
+    std::filesystem::path file = folder / "preferences.db";
+};
+
+TEST_F(PreferenceStoreTest, KeepsEachKindAcrossReopening) {
+    {
+        PreferenceStore store(file);
+        EXPECT_FALSE(store.WasReset());
+        store.SetInt("lives", -7);
+        store.SetFloat("volume", 0.1f);
+        store.SetString("today", "2026-03-05");
+        store.SetString("text with 'quotes' and ünïcode", "a\nb");
+        store.SetInt("replaced", 1);
+        store.SetString("replaced", "now a text");
+        store.Save();
+    }
+    PreferenceStore store(file);
+    EXPECT_EQ(store.GetInt("lives"), -7);
+    EXPECT_EQ(store.GetFloat("volume"), 0.1f);
+    EXPECT_EQ(store.GetString("today"), "2026-03-05");
+    EXPECT_EQ(store.GetString("text with 'quotes' and ünïcode"), "a\nb");
+    EXPECT_EQ(store.GetString("replaced"), "now a text");
+    // Another kind, or an absent key, gives the default.
+    EXPECT_EQ(store.GetInt("replaced", 5), 5);
+    EXPECT_EQ(store.GetString("lives", "none"), "none");
+    EXPECT_EQ(store.GetFloat("absent", 2.5f), 2.5f);
+    EXPECT_TRUE(store.HasKey("volume"));
+    EXPECT_FALSE(store.HasKey("absent"));
+}
+
+TEST_F(PreferenceStoreTest, ChangesLastOnlyOnceSaved) {
+    {
+        PreferenceStore store(file);
+        store.SetInt("kept", 1);
+        store.SetInt("deleted", 2);
+        store.SetInt("everything", 3);
+        store.Save();
+        store.DeleteKey("deleted");
+        store.SetInt("unsaved", 4);
+        EXPECT_FALSE(store.HasKey("deleted"));
+        EXPECT_TRUE(store.HasUnsavedChanges());
+    }
+    {
+        PreferenceStore store(file);
+        EXPECT_TRUE(store.HasKey("deleted")) << "a deletion waits for the next save";
+        EXPECT_FALSE(store.HasKey("unsaved"));
+        store.DeleteKey("deleted");
+        store.Save();
+    }
+    {
+        PreferenceStore store(file);
+        EXPECT_FALSE(store.HasKey("deleted"));
+        EXPECT_EQ(store.GetInt("kept"), 1);
+        store.DeleteAll();
+        store.SetInt("after", 5);
+        store.Save();
+    }
+    PreferenceStore store(file);
+    EXPECT_FALSE(store.HasKey("kept"));
+    EXPECT_EQ(store.GetInt("after"), 5);
+}
+
+// A process killed straight after a save, with no orderly close, leaves that save behind.
+TEST_F(PreferenceStoreTest, ASaveSurvivesAKill) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PreferenceStore store(file);
+        for (int i = 0; i < 50; ++i) {
+            store.SetInt("count", i);
+            store.Save();
+        }
+        store.SetInt("count", 999);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    PreferenceStore store(file);
+    EXPECT_EQ(store.GetInt("count"), 49);
+}
+
+TEST_F(PreferenceStoreTest, ADamagedStoreIsSetAsideAndANewOneBegun) {
+    for (std::string garbage : {std::string("this is not a database at all, only some text in the file"),
+                                std::string("SQLite format 3") + '\0' + std::string(4000, '\x5a')}) {
+        AtomicFile::Write(file, garbage);
+        {
+            PreferenceStore store(file);
+            EXPECT_TRUE(store.WasReset());
+            EXPECT_FALSE(store.HasKey("anything"));
+            store.SetInt("fresh", 1);
+            store.Save();
+        }
+        EXPECT_EQ(AtomicFile::Read(folder / "preferences.db.damaged"), garbage);
+        PreferenceStore store(file);
+        EXPECT_FALSE(store.WasReset());
+        EXPECT_EQ(store.GetInt("fresh"), 1);
+    }
+}
+
+TEST_F(PreferenceStoreTest, AStoreThatCannotBeOpenedIsAClearError) {
+    std::filesystem::create_directories(file);  // a folder where the file should be
+    try {
+        PreferenceStore store(file);
+        FAIL() << "opened a folder as the store";
+    } catch (const PreferenceError& error) {
+        EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(file)) << "nothing was set aside for a fault that is not damage";
+}
+
+}  // namespace
+}  // namespace engine
