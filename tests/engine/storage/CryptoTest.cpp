@@ -7,7 +7,8 @@ namespace {
 
 Bytes Hex(std::string_view hex) {
     Bytes bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
     return bytes;
 }
 
@@ -62,18 +63,24 @@ TEST(Crypto, Base64FollowsTheStandardAndRefusesAnythingElse) {
     struct Case {
         std::string_view plain, encoded;
     };
-    for (Case c : {Case{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
-                   {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}}) {
+    for (Case c : {Case{"", ""},
+                   {"f", "Zg=="},
+                   {"fo", "Zm8="},
+                   {"foo", "Zm9v"},
+                   {"foob", "Zm9vYg=="},
+                   {"fooba", "Zm9vYmE="},
+                   {"foobar", "Zm9vYmFy"}}) {
         EXPECT_EQ(Crypto::Base64Encode(Crypto::AsciiBytes(c.plain)), c.encoded);
         EXPECT_EQ(Crypto::AsciiText(Crypto::Base64Decode(c.encoded)), c.plain);
     }
     Bytes all(256);
-    for (int i = 0; i < 256; ++i) all[i] = static_cast<std::uint8_t>(i);
+    for (int i = 0; i < 256; ++i)
+        all[i] = static_cast<std::uint8_t>(i);
     EXPECT_EQ(Crypto::Base64Decode(Crypto::Base64Encode(all)), all);
     EXPECT_NE(Crypto::Base64Encode(all).find_first_of("+/"), std::string::npos);
 
-    for (std::string_view bad : {"Zg=", "Zm9", "Zm9v!A==", "Z===", "====", "Zg==Zg==", "Zh==", "Zm9=", "Zm 9v",
-                                 "Zm9v\n", "not base64"}) {
+    for (std::string_view bad :
+         {"Zg=", "Zm9", "Zm9v!A==", "Z===", "====", "Zg==Zg==", "Zh==", "Zm9=", "Zm 9v", "Zm9v\n", "not base64"}) {
         EXPECT_THROW(Crypto::Base64Decode(bad), Base64Error) << bad;
     }
 }

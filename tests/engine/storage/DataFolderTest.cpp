@@ -51,7 +51,8 @@ TEST(DataFolder, AnUnusablePathGivesOneLineNamingIt) {
 TEST(DataFolder, FileNamesCannotLeaveTheFolder) {
     test::TempFolder temp;
     DataFolder folder = DataFolder::Open(temp.Path());
-    for (std::string_view name : std::initializer_list<std::string_view>{"", ".", "..", "../x", "a/b", "/etc/passwd", std::string_view("a\0b", 3)}) {
+    for (std::string_view name : std::initializer_list<std::string_view>{"", ".", "..", "../x", "a/b", "/etc/passwd",
+                                                                         std::string_view("a\0b", 3)}) {
         EXPECT_THROW(folder.File(name), DataFolderError) << name;
     }
     EXPECT_EQ(folder.File("..hidden"), temp / "..hidden");

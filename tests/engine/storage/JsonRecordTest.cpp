@@ -97,9 +97,8 @@ TEST(JsonRecord, WritesWhatItReads) {
     chest.rewards = {{Kind::Life, 2}};
     chest.counts = {{"k", 9}};
     std::string text = ToJson(chest);
-    EXPECT_EQ(text,
-              R"({"id":"ä \"quoted\"","opensAt":0,"scale":0.1,"weight":0.5,"golden":false,)"
-              R"("rewards":[{"kind":1,"amount":2}],"counts":{"k":9},"extra":null})")
+    EXPECT_EQ(text, R"({"id":"ä \"quoted\"","opensAt":0,"scale":0.1,"weight":0.5,"golden":false,)"
+                    R"("rewards":[{"kind":1,"amount":2}],"counts":{"k":9},"extra":null})")
         << "fields in declared order, an empty optional left out, floats in their shortest form";
     Chest back = FromJson<Chest>(text);
     EXPECT_EQ(back.id, chest.id);
