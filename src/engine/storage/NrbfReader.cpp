@@ -1,6 +1,7 @@
 #include "engine/storage/NrbfReader.h"
 
 #include <fmt/format.h>
+#include <functional>
 #include <map>
 #include <unordered_map>
 

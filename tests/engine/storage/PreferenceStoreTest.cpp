@@ -111,6 +111,23 @@ TEST_F(PreferenceStoreTest, ADamagedStoreIsSetAsideAndANewOneBegun) {
     }
 }
 
+TEST_F(PreferenceStoreTest, ATornPageCountsAsDamage) {
+    {
+        PreferenceStore store(file);
+        for (int i = 0; i < 500; ++i)
+            store.SetString("key " + std::to_string(i), std::string(100, 'v'));
+        store.Save();
+    }
+    std::string bytes = AtomicFile::Read(file);
+    ASSERT_GT(bytes.size(), 3 * 4096u);
+    std::fill(bytes.begin() + 2 * 4096, bytes.begin() + 3 * 4096, '\xaa');
+    AtomicFile::Write(file, bytes);
+    PreferenceStore store(file);
+    EXPECT_TRUE(store.WasReset());
+    EXPECT_FALSE(store.HasKey("key 1"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "preferences.db.damaged"));
+}
+
 TEST_F(PreferenceStoreTest, AStoreThatCannotBeOpenedIsAClearError) {
     std::filesystem::create_directories(file);  // a folder where the file should be
     try {
