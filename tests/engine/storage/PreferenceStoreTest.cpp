@@ -1,6 +1,7 @@
 #include "engine/storage/PreferenceStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -126,6 +127,36 @@ TEST_F(PreferenceStoreTest, ATornPageCountsAsDamage) {
     EXPECT_TRUE(store.WasReset());
     EXPECT_FALSE(store.HasKey("key 1"));
     EXPECT_TRUE(std::filesystem::exists(folder / "preferences.db.damaged"));
+}
+
+// Another writer holds the database, so the save fails: the failure is reported, the changes stay pending, and
+// the next save writes them.
+TEST_F(PreferenceStoreTest, AFailedSaveIsReportedAndRetried) {
+    PreferenceStore store(file);
+    store.SetInt("before", 1);
+    store.Save();
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.SetInt("pending", 2);
+    store.DeleteKey("before");
+    try {
+        store.Save();
+        ADD_FAILURE() << "a save reported success while the database was held";
+    } catch (const PreferenceError& error) {
+        EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_EQ(store.GetInt("pending"), 2);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    store.Save();
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    PreferenceStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("pending"), 2);
+    EXPECT_FALSE(reopened.HasKey("before"));
 }
 
 TEST_F(PreferenceStoreTest, AStoreThatCannotBeOpenedIsAClearError) {
