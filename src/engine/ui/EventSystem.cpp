@@ -108,7 +108,7 @@ void EventSystem::PointerDown(Vec2 position, int button) {
     const Object* hit = event_.hit.Get();
     event_.pressed = ExecuteUpwards<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(event_); });
     if (!event_.pressed) event_.pressed = FindHandler<IPointerClickHandler>(hit);
-    event_.dragged = FindHandler<IDragHandler>(hit);
+    event_.dragged = FindHandler<IDragHandler>(hit, true);
     Execute<IInitializePotentialDragHandler>(
         event_.dragged, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(event_); });
     SetSelected(FindHandler<ISelectHandler>(hit));

@@ -101,13 +101,17 @@ inline bool TakesEvents(const Component& component) {
     return component.IsAlive() && component.IsActiveAndEnabled() && component.HasStarted();
 }
 
-// The nearest object from `from` upwards with a component of interface T that takes events.
+// The nearest object from `from` upwards with a component of interface T that takes events; with
+// `interactableOnly`, controls that are switched off are passed over.
 template <class T>
-Ref<Object> FindHandler(const Object* from) {
+Ref<Object> FindHandler(const Object* from, bool interactableOnly = false) {
     for (const Object* node = from; node; node = node->Parent().Get()) {
-        for (auto& component : node->Components())
-            if (TakesEvents(*component) && dynamic_cast<T*>(component.get()))
-                return Ref<Object>(const_cast<Object*>(node));
+        for (auto& component : node->Components()) {
+            if (!TakesEvents(*component) || !dynamic_cast<T*>(component.get())) continue;
+            auto* control = dynamic_cast<IInteractable*>(component.get());
+            if (interactableOnly && control && !control->IsInteractable()) continue;
+            return Ref<Object>(const_cast<Object*>(node));
+        }
     }
     return {};
 }
