@@ -100,17 +100,19 @@ void BuildSound(const std::filesystem::path& source, const std::filesystem::path
         }
     }
 
+    // Every recipe is read and checked before any is rendered, so a bad one stops the build at once.
+    std::vector<std::pair<std::string, Score>> scores;
+    for (const auto& [name, path] : found)
+        scores.emplace_back(name, ReadRecipe(path.string(), ReadFile(path), clips.at(name)));
+
     std::filesystem::create_directories(out / "sound");
-    // Clips are independent, so a few are rendered side by side; each one's bytes depend only on its recipe, and
-    // the failure reported is the first in name order whatever the timing.
-    std::vector<std::pair<std::string, std::filesystem::path>> work(found.begin(), found.end());
-    std::vector<std::exception_ptr> failures(work.size());
+    // Clips are independent, so a few are rendered side by side; each one's bytes depend only on its recipe.
+    std::vector<std::exception_ptr> failures(scores.size());
     std::atomic<size_t> next = 0;
     auto worker = [&] {
-        for (size_t i = next++; i < work.size(); i = next++) {
+        for (size_t i = next++; i < scores.size(); i = next++) {
             try {
-                const auto& [name, path] = work[i];
-                WriteFile(out / "sound" / (name + ".wav"), BuildClip(path.string(), ReadFile(path), clips.at(name)));
+                WriteFile(out / "sound" / (scores[i].first + ".wav"), EncodeWav(Render(scores[i].second)));
             } catch (...) {
                 failures[i] = std::current_exception();
             }
