@@ -2,6 +2,7 @@
 
 #include "sound/Chance.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -153,13 +154,26 @@ void Pluck(const Note& note, std::vector<float>& out) {
     size_t burst = static_cast<size_t>(period);
     std::vector<double> excitation(burst);
     Chance noise(note.seed);
-    double smooth = 0;
+    // A soft finger, not a pick: the burst is smoothed twice, the more for low strings, then brought back to
+    // full size with its offset removed, which a string would otherwise hold as a slowly dying bias.
+    double smoothing = std::clamp(10 * note.frequency / kSampleRate, 0.1, 0.6);
+    double first = 0;
+    double second = 0;
     double mean = 0;
     for (double& x : excitation) {
-        smooth += 0.45 * (noise.Signed() - smooth);
-        x = smooth;
+        first += smoothing * (noise.Signed() - first);
+        second += smoothing * (first - second);
+        x = second;
         mean += x / static_cast<double>(burst);
     }
+    double largest = 1e-9;
+    // A window over the burst joins its end to its start, or the string would carry a step round and round.
+    for (size_t i = 0; i < burst; ++i) {
+        double window = 0.5 - 0.5 * std::cos(2 * kPi * (static_cast<double>(i) + 0.5) / static_cast<double>(burst));
+        excitation[i] = (excitation[i] - mean) * window;
+        largest = std::max(largest, std::abs(excitation[i]));
+    }
+    for (double& x : excitation) x /= largest;
     std::vector<double> y(out.size());
     double previous = 0;
     for (size_t n = 0; n < y.size(); ++n) {
@@ -170,12 +184,12 @@ void Pluck(const Note& note, std::vector<float>& out) {
             double fraction = read - static_cast<double>(i);
             delayed = y[i] + (y[i + 1] - y[i]) * fraction;
         }
-        double input = n < burst ? excitation[n] - mean : 0.0;
+        double input = n < burst ? excitation[n] : 0.0;
         y[n] = input + loss * 0.5 * (delayed + previous);
         previous = delayed;
     }
     for (size_t n = 0; n < y.size(); ++n)
-        out[n] = static_cast<float>(y[n] * 2.5);
+        out[n] = static_cast<float>(y[n] * 0.8);
 }
 
 void TunedNoise(const Note& note, std::vector<float>& out) {
