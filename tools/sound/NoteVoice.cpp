@@ -87,18 +87,18 @@ void Mallet(const Note& note, std::vector<float>& out) {
     // A tuned bar: its overtones lie near 4 and 10 times the fundamental and die away fast, the softer the
     // mallet the faster.
     double ring = 0.25 + 0.9 * std::pow(220.0 / note.frequency, 0.5);
-    AddPartials(note, {{1, 1, ring}, {3.93, 0.2, ring * 0.16}, {9.5, 0.045, ring * 0.05}}, out, {});
+    AddPartials(note, {{1, 1.15, ring}, {3.93, 0.23, ring * 0.16}, {9.5, 0.05, ring * 0.05}}, out, {});
 }
 
 void Bell(const Note& note, std::vector<float>& out) {
     double ring = 1.6 * std::pow(660.0 / note.frequency, 0.35);
     AddPartials(note,
-                {{1, 1, ring},
-                 {1.0028, 0.35, ring},
-                 {2.005, 0.42, ring * 0.7},
-                 {2.76, 0.26, ring * 0.45},
-                 {4.07, 0.14, ring * 0.3},
-                 {5.43, 0.07, ring * 0.18}},
+                {{1, 0.85, ring},
+                 {1.0028, 0.3, ring},
+                 {2.005, 0.36, ring * 0.7},
+                 {2.76, 0.22, ring * 0.45},
+                 {4.07, 0.12, ring * 0.3},
+                 {5.43, 0.06, ring * 0.18}},
                 out, {});
 }
 
@@ -140,7 +140,7 @@ void Pad(const Note& note, std::vector<float>& out) {
             phases[v] += note.frequency * detune[v] * glide * dt;
             phases[v] -= std::floor(phases[v]);
         }
-        out[i] = static_cast<float>(value);
+        out[i] = static_cast<float>(0.75 * value);
     }
 }
 
@@ -173,7 +173,8 @@ void Pluck(const Note& note, std::vector<float>& out) {
         excitation[i] = (excitation[i] - mean) * window;
         largest = std::max(largest, std::abs(excitation[i]));
     }
-    for (double& x : excitation) x /= largest;
+    for (double& x : excitation)
+        x /= largest;
     std::vector<double> y(out.size());
     double previous = 0;
     for (size_t n = 0; n < y.size(); ++n) {
@@ -189,7 +190,7 @@ void Pluck(const Note& note, std::vector<float>& out) {
         previous = delayed;
     }
     for (size_t n = 0; n < y.size(); ++n)
-        out[n] = static_cast<float>(y[n] * 0.8);
+        out[n] = static_cast<float>(y[n] * 2.0);
 }
 
 void TunedNoise(const Note& note, std::vector<float>& out) {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -276,6 +277,7 @@ struct Section {
     std::vector<std::vector<int>> chords;
     std::map<std::string, Field> lines;
     std::set<std::string> tacet;
+    std::map<std::string, Field> rhythms;  // a part's own rhythm for this section
     double gain = 1;
     Field where;
 };
@@ -329,7 +331,7 @@ Part ReadPart(const Field& field, int meter) {
 }
 
 Section ReadSection(const Field& field, const Scale& scale) {
-    field.AllowOnly({"chords", "lines", "tacet", "gain", "scale"});
+    field.AllowOnly({"chords", "lines", "tacet", "rhythms", "gain", "scale"});
     Section section{.where = field};
     section.scale = field.Has("scale") ? ReadScale(field.At("scale")) : scale;
     section.gain = field.Has("gain") ? field.At("gain").Number(0.1, 1.5) : 1.0;
@@ -352,6 +354,12 @@ Section ReadSection(const Field& field, const Scale& scale) {
         if (!lines.Raw().is_object()) lines.Fail("must map line names to melodies");
         for (auto& [name, value] : lines.Raw().items())
             section.lines.emplace(name, lines.At(name));
+    }
+    if (field.Has("rhythms")) {
+        Field rhythms = field.At("rhythms");
+        if (!rhythms.Raw().is_object()) rhythms.Fail("must map part names to rhythms");
+        for (auto& [name, value] : rhythms.Raw().items())
+            section.rhythms.emplace(name, rhythms.At(name));
     }
     if (field.Has("tacet")) {
         Field tacet = field.At("tacet");
@@ -394,6 +402,14 @@ Score ReadMusic(const Field& root) {
         Section section = ReadSection(sectionsField.At(name), scale);
         for (auto& [lineName, line] : section.lines) {
             if (!lineNames.contains(lineName)) line.Fail("is a line that no part plays");
+        }
+        for (auto& [partName, rhythm] : section.rhythms) {
+            auto part = std::find_if(parts.begin(), parts.end(), [&](const Part& p) { return p.name == partName; });
+            if (part == parts.end()) rhythm.Fail("is the rhythm of no part");
+            if (part->play == Play::Line)
+                rhythm.Fail("belongs to a part that plays a line, whose notes carry their own");
+            int steps = 0;
+            ReadRhythm(rhythm, meter * part->stepsPerBeat, steps);
         }
         for (const auto& silent : section.tacet) {
             if (!partNames.contains(silent))
@@ -454,11 +470,16 @@ Score ReadMusic(const Field& root) {
                 }
                 continue;
             }
+            std::vector<Hit> rhythm = part.rhythm;
+            int rhythmSteps = part.rhythmSteps;
+            if (auto own = section.rhythms.find(part.name); own != section.rhythms.end()) {
+                rhythm = ReadRhythm(own->second, stepsPerBar, rhythmSteps);
+            }
             for (int bar = 0; bar < sectionBars; ++bar) {
                 const std::vector<int>& chord = section.chords[bar];
-                int rhythmBar = bar % (part.rhythmSteps / stepsPerBar);
+                int rhythmBar = bar % (rhythmSteps / stepsPerBar);
                 int hitInBar = 0;
-                for (const Hit& hit : part.rhythm) {
+                for (const Hit& hit : rhythm) {
                     if (hit.step / stepsPerBar != rhythmBar) continue;
                     double at = barStart + bar * meter * beat + (hit.step % stepsPerBar) * step;
                     double length = hit.length * step * part.legato;

@@ -12,6 +12,8 @@
 #include <map>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace tools::sound {
 namespace {
 
@@ -73,31 +75,30 @@ void Write(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// The game's own recipes, built once for every test that judges the clips.
+// A folder of the test's own, since test processes run side by side.
+fs::path Scratch(const std::string& name) {
+    return fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+}
+
+// The game's own recipes, built once for every test that judges the clips. A failed build fails the test that
+// asked for it.
 class GameSound : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        out_ = new fs::path(fs::temp_directory_path() / "lumo-sound-test");
-        fs::remove_all(*out_);
-        BuildSound(LUMO_SOURCE_CONTENT, *out_);
-        clips_ = new std::map<std::string, Wav>;
-        for (const GameClip& clip : GameClips()) {
-            clips_->emplace(clip.name, ParseWav(Slurp(*out_ / "sound" / (std::string(clip.name) + ".wav"))));
-        }
+    static const Wav& Clip(const GameClip& clip) {
+        static const std::map<std::string, Wav> clips = [] {
+            fs::path out = Scratch("lumo-sound");
+            fs::remove_all(out);
+            BuildSound(LUMO_SOURCE_CONTENT, out);
+            std::map<std::string, Wav> built;
+            for (const GameClip& game : GameClips()) {
+                built.emplace(game.name, ParseWav(Slurp(out / "sound" / (std::string(game.name) + ".wav"))));
+            }
+            fs::remove_all(out);
+            return built;
+        }();
+        return clips.at(clip.name);
     }
-    static void TearDownTestSuite() {
-        fs::remove_all(*out_);
-        delete out_;
-        delete clips_;
-    }
-    static const Wav& Clip(const GameClip& clip) { return clips_->at(clip.name); }
-
-    static fs::path* out_;
-    static std::map<std::string, Wav>* clips_;
 };
-
-fs::path* GameSound::out_ = nullptr;
-std::map<std::string, Wav>* GameSound::clips_ = nullptr;
 
 TEST_F(GameSound, EveryClipIsCdQualityPcmMonoForEffectsStereoForMusic) {
     int music = 0;
@@ -219,6 +220,10 @@ TEST(SoundRecipe, ABadRecipeNamesTheKeyAndTheRuleItBreaks) {
         {replace(Music(tune), "\"level\": -16", "\"level\": -6"), true, "level", "from -30 to -12"},
         {replace(Music(tune), "\"lines\": {", "\"tacet\": [\"leed\"], \"lines\": {"), true, "sections.A.tacet",
          "which is no part"},
+        {replace(Music(tune), "\"lines\": {", "\"rhythms\": {\"leed\": \"x---\"}, \"lines\": {"), true,
+         "sections.A.rhythms.leed", "rhythm of no part"},
+        {replace(Music(tune), "\"lines\": {", "\"rhythms\": {\"pad\": \"x--\"}, \"lines\": {"), true,
+         "sections.A.rhythms.pad", "not a whole number of bars"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -238,7 +243,7 @@ TEST(SoundRecipe, ABadRecipeNamesTheKeyAndTheRuleItBreaks) {
 }
 
 TEST(SoundBuilder, AFolderThatDoesNotMatchTheGamesClipsStopsTheBuild) {
-    fs::path source = fs::temp_directory_path() / "lumo-sound-bad";
+    fs::path source = Scratch("lumo-sound-bad");
     fs::remove_all(source);
     for (const GameClip& clip : GameClips()) {
         fs::copy_file(
