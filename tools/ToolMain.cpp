@@ -4,15 +4,6 @@
 #include <exception>
 #include <map>
 
-namespace tools {
-
-std::vector<ToolCommand>& Commands() {
-    static std::vector<ToolCommand> commands;
-    return commands;
-}
-
-}  // namespace tools
-
 int main(int argc, char** argv) {
     CLI::App app{"Lumo Puzzle's editor-time tools and content builders"};
     app.require_subcommand(1);

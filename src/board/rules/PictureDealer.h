@@ -101,6 +101,10 @@ class PictureDealer {
 public:
     // The next multiple of three at or above a non-negative number.
     static std::int32_t RoundUpToMultipleOfThree(std::int32_t number);
+    // The picture range of a deal: 11 once level 6 is unlocked, then the unlocked-picture table's size - 1
+    // when that table is filled; otherwise the range stays as it was.
+    static std::int32_t PictureRange(std::int32_t totalTilesUnlocked, std::int32_t highestUnlockedLevel,
+                                     std::int32_t unlockedTileCount);
     // The smallest of (total - golden) / 3 + 1, the unlocked picture range and T.
     static std::int32_t NumberOfVariation(std::int32_t totalTiles, std::int32_t goldenTilesInLevel,
                                           std::int32_t totalTilesUnlocked, std::int32_t tileDensity);
