@@ -13,10 +13,10 @@
 namespace Quillon::app {
 
 struct LaunchOptions {
-    std::filesystem::path contentDir;  // the built content: content/ plus what the builders made of it
-    std::filesystem::path dataDir;     // empty: the platform's data folder for the game
+    std::filesystem::path contentDir;                  // the built content: content/ plus what the builders made of it
+    std::filesystem::path dataDir;                     // empty: the platform's data folder for the game
     std::vector<std::filesystem::path> settingsFiles;  // laid over content/settings.json, in order
-    bool dev = false;                                   // the development build: tools and the log
+    bool dev = false;                                  // the development build: tools and the log
 };
 
 // A reason the game cannot start, in one line that names the thing (a folder, a file, a display).
