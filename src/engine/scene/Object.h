@@ -18,6 +18,7 @@
 
 #include "engine/core/Math.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -32,6 +33,12 @@ class Object;
 class Component;
 class Scene;
 class Routine;
+
+// Names one routine started on a component, for Component::StopRoutine.
+struct RoutineId {
+    std::uint64_t value = 0;
+    constexpr bool operator==(const RoutineId&) const = default;
+};
 
 // Thrown when a Ref is used after its target was destroyed, or when it never had one.
 class DeadReference : public std::logic_error {
@@ -278,6 +285,8 @@ private:
     friend class Scene;
     friend class RectTransform;
     friend class World;
+    friend class SceneManager;
+    friend class ObjectInternals;
 
     explicit Object(std::string name);
     void Attach(std::unique_ptr<Component> component);
@@ -310,7 +319,8 @@ public:
     bool IsActiveAndEnabled() const;
 
     // Runs `routine` until it ends, this component is destroyed or its object is deactivated.
-    void StartRoutine(Routine routine);
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
     void StopAllRoutines();
     // Calls `action` after `seconds` of scaled time, unless this component is destroyed first.
     void Invoke(std::function<void()> action, float seconds);
@@ -347,6 +357,7 @@ protected:
 private:
     friend class Object;
     friend class World;
+    friend class ObjectInternals;
     Object* object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
