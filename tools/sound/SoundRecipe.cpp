@@ -371,7 +371,8 @@ Section ReadSection(const Field& field, const Scale& scale) {
 }
 
 Score ReadMusic(const Field& root) {
-    root.AllowOnly({"kind", "level", "reverb", "room", "tempo", "meter", "scale", "sections", "form", "parts"});
+    root.AllowOnly(
+        {"kind", "level", "reverb", "room", "tempo", "meter", "swing", "scale", "sections", "form", "parts"});
     Score score;
     score.music = true;
     score.level = root.At("level").Number(-30, -12);
@@ -380,6 +381,7 @@ Score ReadMusic(const Field& root) {
     double tempo = root.At("tempo").Number(40, 160);
     int meter = root.At("meter").Integer(2, 7);
     double beat = 60.0 / tempo;
+    double swing = root.Has("swing") ? root.At("swing").Number(0, 0.4) : 0.0;
     Scale scale = ReadScale(root.At("scale"));
 
     std::vector<Part> parts;
@@ -438,7 +440,11 @@ Score ReadMusic(const Field& root) {
         Note note = part.sound;
         bool sustained = part.sound.voice == Voice::Pad;
         // A player is never exactly on the grid nor exactly even; pads swell too slowly for it to matter.
-        note.at = at + (sustained ? 0.0 : chance.Unit() * 0.008);
+        // Swing stretches the first half of every beat and squeezes the second, so offbeats come late.
+        double beats = at / beat;
+        double within = beats - std::floor(beats);
+        double swung = within < 0.5 ? within * (1 + swing) : 0.5 * (1 + swing) + (within - 0.5) * (1 - swing);
+        note.at = (std::floor(beats) + swung) * beat + (sustained ? 0.0 : chance.Unit() * 0.008);
         note.length = length;
         note.gain *= section.gain * (accent ? 1.0 : 0.78) * (0.92 + 0.08 * chance.Unit());
         if (part.sound.voice != Voice::Noise) note.frequency = PitchOf(section.scale, degree + 5 * part.shift, where);
