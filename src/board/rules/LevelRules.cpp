@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <set>
 
 #include "board/rules/LevelKey.h"
+#include "board/rules/PictureDealer.h"
 #include "board/rules/StackLayout.h"
 
 namespace Quillon {
@@ -135,6 +137,16 @@ bool LevelRules::FitsScreen(int maxAnchorRow, const GachaLevelDataSO::StackList*
         first = false;
     }
     return PLAY_AREA_TOP - adjuster - STACK_GAP - (top - bottom) >= TRAY_TOP + STACK_GAP;
+}
+
+bool LevelRules::GoldenTilesFit(int totalTiles, int goldenTiles, int tileDensity) {
+    const int golden = PictureDealer::RoundUpToMultipleOfThree(goldenTiles);
+    if (golden == 0) return true;
+    const int variation =
+        std::max(PictureDealer::NumberOfVariation(totalTiles, golden, std::numeric_limits<int>::max(), tileDensity), 1);
+    // Pictures go round in triples, so the first picture gets the most.
+    const int triples = totalTiles / 3;
+    return 3 * ((triples + variation - 1) / variation) >= golden;
 }
 
 std::vector<PlayedBoard> LevelRules::BoardsOfLevel(const LevelData& data, int level) {

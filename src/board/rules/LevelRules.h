@@ -56,6 +56,9 @@ public:
     // Every rule the board breaks, each as one sentence; empty when it keeps them all.
     static std::vector<std::string> CheckBoard(const LevelDataSO::Placements& placements, const GridSO& grid,
                                                const GachaLevelDataSO::StackList* stacks, const BoardLimits& limits);
+    // Whether a board of `totalTiles` dealt with tile density T has a picture with enough tiles for its
+    // golden tiles, however many pictures the player has unlocked.
+    static bool GoldenTilesFit(int totalTiles, int goldenTiles, int tileDensity);
     // Whether the stacks stand inside the canvas and clear of the board above and the tray below.
     static bool FitsScreen(int maxAnchorRow, const GachaLevelDataSO::StackList* stacks);
 

@@ -140,3 +140,20 @@ TEST(LevelRulesTest, LevelsResolveToTheBoardsThatArePlayed) {
 
 }  // namespace
 }  // namespace Quillon
+
+namespace Quillon {
+namespace {
+
+TEST(LevelRulesTest, GoldenTilesNeedOnePictureWithEnoughTiles) {
+    // 60 tiles, 20 triples: with 10 pictures each has 6 tiles; with 7 the first has 9.
+    EXPECT_TRUE(LevelRules::GoldenTilesFit(60, 6, 10));
+    EXPECT_FALSE(LevelRules::GoldenTilesFit(60, 9, 10));
+    EXPECT_TRUE(LevelRules::GoldenTilesFit(60, 9, 7));
+    EXPECT_TRUE(LevelRules::GoldenTilesFit(60, 7, 7)) << "7 golden tiles count as 9";
+    EXPECT_FALSE(LevelRules::GoldenTilesFit(60, 7, 10));
+    EXPECT_TRUE(LevelRules::GoldenTilesFit(45, 0, 40));
+    EXPECT_TRUE(LevelRules::GoldenTilesFit(18, 18, 40)) << "few tiles cap the pictures themselves";
+}
+
+}  // namespace
+}  // namespace Quillon
