@@ -35,7 +35,7 @@ void PlayerDataManager::Update() {
     if (!welcomeBonusPending_) return;
     if (waitUntilAnalyticsInitialized && !waitUntilAnalyticsInitialized()) return;
     welcomeBonusPending_ = false;
-    if (reportWelcomeBonus) reportWelcomeBonus();
+    if (reportWelcomeBonus) reportWelcomeBonus(WelcomeBonus{});
 }
 
 void PlayerDataManager::OnDestroy() {

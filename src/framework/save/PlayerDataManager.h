@@ -1,12 +1,26 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/scene/Object.h"
 #include "framework/save/PlayerData.h"
 #include "framework/save/PlayerDataFile.h"
+#include "framework/state/QuillonConfig.h"
 
 namespace Quillon {
+
+// A new player's starting balances, booked to analytics as free sources of "welcome_bonus".
+struct WelcomeBonus {
+    static constexpr std::string_view source = "welcome_bonus";
+    static constexpr bool isPaid = false;
+    int coins = QuillonConfig::DEFAULT_COIN_BALANCE;
+    int buildCurrency = QuillonConfig::DEFAULT_BUILD_CURRENCY_BALANCE;
+    int lives = 5;
+    int mixer = QuillonConfig::DEFAULT_SHUFFLE_POWERUP_BALANCE;
+    int undo = QuillonConfig::DEFAULT_UNDO_POWERUP_BALANCE;
+    int superUndo = QuillonConfig::DEFAULT_RETURN3_POWERUP_BALANCE;
+};
 
 // The manager of the player data file, one for the whole run: it loads the file on its first frame (or
 // makes a new player's data), saves it whenever the inventory or the highest level changes, and reports a
@@ -24,7 +38,7 @@ public:
     // this manager's first frame), whether analytics is ready, and the welcome-bonus report.
     static inline std::function<int()> sessionNumber;
     static inline std::function<bool()> waitUntilAnalyticsInitialized;
-    static inline std::function<void()> reportWelcomeBonus;
+    static inline std::function<void(const WelcomeBonus&)> reportWelcomeBonus;
 
     static bool IsPlayerDataLoaded() { return m_isPlayerDataLoaded; }
 

@@ -80,9 +80,9 @@ void StorageManager::ClearCollectionChestReward() {
 }
 
 void StorageManager::AddNewScreenShot(int roomId, const std::string& sprite) {
-    auto found = roomDecorSprites_.find(roomId);
-    if (found != roomDecorSprites_.end() && !showsDefault_[roomId]) return;
-    roomDecorSprites_[roomId] = sprite;
+    auto found = roomDecorSprites.find(roomId);
+    if (found != roomDecorSprites.end() && !showsDefault_[roomId]) return;
+    roomDecorSprites[roomId] = sprite;
     showsDefault_[roomId] = false;
 }
 
@@ -126,7 +126,7 @@ void StorageManager::LoadRoomPicture(const RoomEntry& room) {
     auto path = SnapshotPath(room.RoomId);
     std::error_code ignored;
     if (std::filesystem::exists(path, ignored) && LooksLikePng(path)) {
-        roomDecorSprites_[room.RoomId] = path.string();
+        roomDecorSprites[room.RoomId] = path.string();
         showsDefault_[room.RoomId] = false;
         return;
     }
@@ -137,7 +137,7 @@ void StorageManager::LoadRoomPicture(const RoomEntry& room) {
         QuillonUtils::LogError(
             fmt::format("File does not exist in the path : {0}/Room{1}.png", SavePath.string(), room.RoomId));
     }
-    roomDecorSprites_[room.RoomId] = room.RoomDefaultRender;
+    roomDecorSprites[room.RoomId] = room.RoomDefaultRender;
     showsDefault_[room.RoomId] = true;
 }
 

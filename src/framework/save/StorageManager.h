@@ -36,7 +36,7 @@ public:
     std::int32_t CurrentRoomId() const { return currentRoomId_; }
     std::int32_t CollectionChestRewardedLevel() const { return collectionChestRewardedLevel_; }
     // Room id to picture address.
-    const std::map<int, std::string>& RoomDecorSprites() const { return roomDecorSprites_; }
+    const std::map<int, std::string>& RoomDecorSprites() const { return roomDecorSprites; }
 
     std::int32_t AddCurrentTrophyCount(std::int32_t trophy);
     std::int32_t UpdateCurrentTrophyCount(std::int32_t trophy);
@@ -80,7 +80,7 @@ private:
     std::int32_t collectedGoldenTileCount_ = 0;
     std::int32_t currentRoomId_ = 1;
     std::int32_t collectionChestRewardedLevel_ = 0;
-    std::map<int, std::string> roomDecorSprites_;
+    std::map<int, std::string> roomDecorSprites;
     // Rooms whose entry is still the default picture, which a new snapshot replaces.
     std::map<int, bool> showsDefault_;
 };

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/storage/JsonRecord.h"
 #include "framework/security/AesEncDec.h"
 
 namespace Quillon::AesEncryptor {
@@ -40,6 +41,23 @@ public:
     std::string DecryptString(std::string_view data) const;
     // Like DecryptString, but the failure goes to `Error` ("Data is nill" for empty data) and is not logged.
     std::string TryDecryptString(std::string_view data, std::string& Error) const;
+
+    // A record as JSON by field name, and back: nothing, with the reason in `error`, for text that is not
+    // such a record.
+    template <class T>
+    std::string ToJson(const T& item) const {
+        return engine::ToJson(item);
+    }
+    template <class T>
+    std::optional<T> FromJson(std::string_view item, std::string& error) const {
+        try {
+            error.clear();
+            return engine::FromJson<T>(item);
+        } catch (const engine::JsonError& failure) {
+            error = failure.what();
+            return std::nullopt;
+        }
+    }
 
     // Writes `text` to the path; answers the empty text on success, else the failure and ":Timeout".
     std::string WriteTextAsync(const std::filesystem::path& filePath, std::string_view text,

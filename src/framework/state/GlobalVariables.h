@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +11,8 @@
 #include "services/remote_config/RVRewardMultiplierData.h"
 
 namespace Quillon {
+
+struct ThemeItem;
 
 enum class States : int { Home = 0, Gameplay = 1 };
 enum class GameType : int { LevelMatch = 0, DailyPuzzle = 1 };
@@ -43,6 +47,10 @@ public:
     static inline bool isPlayButtonTapped = false;
     static inline std::string selectedThemeId;
     static inline std::string defaultThemeId = "bg_1";
+    // Unlocked themes by id, filled by the collection manager.
+    static inline std::map<std::string, std::shared_ptr<const ThemeItem>> unlockedThemeBgHolder;
+    // Unlocked tile pictures (picture addresses) by id, filled by the collection manager.
+    static inline std::map<std::string, std::string> unlockedTileHolder;
     static inline std::int32_t TotalTilesUnlocked = 9;
     static inline bool navigateToDecorScreen = false;
     static inline bool canShowTimedEventOnDayChange = false;

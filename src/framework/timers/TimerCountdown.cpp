@@ -58,13 +58,15 @@ std::optional<std::int64_t> TimerCountdown::ReadTimestamp(std::string_view key) 
 }
 
 void TimerCountdown::WriteTimestamp(std::int64_t endMilliseconds) {
+    // A timer without a definition has no key to keep its end under.
+    if (timeStampKey.empty()) return;
     seenText_ = ToBinaryText(endMilliseconds);
     seen_ = true;
     PlayerPrefWrapper::SetSecurePlayerPrefsStrings(timeStampKey, seenText_);
 }
 
 void TimerCountdown::LoadStoredTimeStamp() {
-    auto text = StoredText(timeStampKey);
+    auto text = timeStampKey.empty() ? std::string() : StoredText(timeStampKey);
     if (auto stored = FromBinaryText(text)) {
         timerEndTimestamp = *stored;
         seenText_ = text;
@@ -76,8 +78,10 @@ void TimerCountdown::LoadStoredTimeStamp() {
 }
 
 bool TimerCountdown::WriteUnlessChanged() {
+    // Nothing has been loaded or started, so there is no end to keep.
+    if (!seen_) return false;
     auto text = StoredText(timeStampKey);
-    if (seen_ && text != seenText_) {
+    if (text != seenText_) {
         if (auto stored = FromBinaryText(text)) {
             timerEndTimestamp = *stored;
             seenText_ = text;

@@ -38,7 +38,8 @@ public:
     // Stores the end; the countdown now knows the stored value as its own.
     void WriteTimestamp(std::int64_t endMilliseconds);
     // Stores this countdown's end, unless another wrote the key since this one read it: then its end is
-    // taken instead. Answers whether this countdown wrote.
+    // taken instead. A countdown that has neither loaded nor stored an end writes nothing. Answers whether
+    // this countdown wrote.
     bool WriteUnlessChanged();
     // When another countdown on the key has stored a later end since this one read it, takes that end
     // and answers true: the period has already been restarted.

@@ -142,3 +142,27 @@ TEST_F(QuillEncryptionManagerTest, ACancelledWriteLeavesTheOldFile) {
 
 }  // namespace
 }  // namespace Quillon::AesEncryptor
+
+namespace Quillon::AesEncryptor {
+namespace {
+
+struct Setting {
+    std::string name;
+    int value = 0;
+    ENGINE_JSON_FIELDS(name, value)
+};
+
+TEST(QuillEncryptionManagerJsonTest, RecordsGoToJsonAndBack) {
+    QuillEncryptionManager manager;
+    auto text = manager.ToJson(Setting{"volume", 7});
+    std::string error;
+    auto back = manager.FromJson<Setting>(text, error);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->name, "volume");
+    EXPECT_EQ(back->value, 7);
+    EXPECT_FALSE(manager.FromJson<Setting>(R"({"value": "seven"})", error));
+    EXPECT_NE(error.find("value"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Quillon::AesEncryptor

@@ -70,6 +70,17 @@ TEST_F(TimerCountdownTest, AnUnreadableEndCountsAsNothingStored) {
     EXPECT_EQ(TimerCountdown::ReadTimestamp("LumoPassTimeStamp"), countdown.timerEndTimestamp);
 }
 
+TEST_F(TimerCountdownTest, ACountdownWithoutAKeyOrAnEndStoresNothing) {
+    auto undefined = Make("");
+    undefined.LoadStoredTimeStamp();
+    EXPECT_EQ(undefined.timerEndTimestamp, kStart * 1000 + 3600 * 1000);
+    EXPECT_FALSE(PlayerPrefWrapper::HasKey(""));
+    // Never loaded nor started: a pause has no end to keep.
+    auto idle = Make("RewardMultiplier");
+    EXPECT_FALSE(idle.WriteUnlessChanged());
+    EXPECT_FALSE(PlayerPrefWrapper::HasKey("RewardMultiplier"));
+}
+
 TEST_F(TimerCountdownTest, SharedKeysAreNeverOverwrittenWithAStaleEnd) {
     auto widget = Make();
     auto screen = Make();
