@@ -98,12 +98,11 @@ int VisibleLength(std::string_view text, bool richText) {
 std::string TypedPrefix(std::string_view text, int count, bool richText) {
     std::size_t at = 0;
     int shown = 0;
-    while (at < text.size()) {
+    while (at < text.size() && shown < count) {
         if (std::size_t tag = richText ? TagLength(text, at) : 0) {
             at += tag;
             continue;
         }
-        if (shown == count) break;
         NextCodePoint(text, at);
         ++shown;
     }

@@ -124,7 +124,7 @@ TEST_F(Paging, SlowDragsSettleOnTheNearestPage) {
     pager->JumpTo(2);
     EXPECT_NEAR(pager->ScrollPosition(), 2, 1e-4f);
     EXPECT_EQ(selected, (std::vector<int>{2}));  // the first jump reports too
-    Drag(-400, 60);  // a third of a page: back to 2
+    Drag(-400, 60);                              // a third of a page: back to 2
     EXPECT_EQ(pager->CurrentIndex(), 2);
     EXPECT_NEAR(pager->ScrollPosition(), 2, 1e-3f);
     Drag(-700, 60);  // past half: on to 3
