@@ -20,8 +20,7 @@ std::size_t TagLength(std::string_view text, std::size_t at) {
     std::size_t end = text.find('>', at);
     if (end == std::string_view::npos) return 0;
     std::string_view tag = text.substr(at, end - at + 1);
-    // Markup leaves nothing visible; anything else stays text.
-    return StripRichText(tag).empty() || tag == "<br>" ? tag.size() : 0;
+    return IsMarkupTag(tag) ? tag.size() : 0;
 }
 
 }  // namespace

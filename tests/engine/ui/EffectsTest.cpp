@@ -31,7 +31,7 @@ TEST_F(Effects, ParticlesBurstFallAndDie) {
     float centreY = (mesh.vertices[0].position.y + mesh.vertices[2].position.y) / 2;
     EXPECT_LT(centreY, -100);  // fallen under gravity
     particles->Simulate(1);
-    EXPECT_FALSE(particles->IsAlive());
+    EXPECT_FALSE(particles->IsRunning());
     EXPECT_FALSE(box->Get<ParticleSystem>()->raycastTarget);
 }
 

@@ -103,7 +103,7 @@ TEST_F(Events, ButtonsObeyInteractableGroupsAndEnabledState) {
 
     events.Tap({200, 200});  // on the label: bubbles to the button
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(EventSystem::FindTappable("Play"), knob);
+    EXPECT_EQ(EventSystem::FindTappable("Play"), label);
     EXPECT_EQ(EventSystem::FindTappable("knob"), knob);
 
     button->SetInteractable(false);

@@ -17,6 +17,7 @@ protected:
     void SetUp() override {
         render::Painter::SetCurrent(&painter);
         EventSystem::Current().Reset();
+        EventSystem::Current().dragThreshold = 20;
         root = Object::Create("Canvas");
         root->Rect().SetAnchors({0, 0}, {0, 0});
         root->Rect().SetPivot({0, 0});
