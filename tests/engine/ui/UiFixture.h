@@ -4,6 +4,7 @@
 // UI tests that need a scene.
 
 #include "engine/render/HeadlessPainter.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -30,6 +31,7 @@ protected:
         for (auto& extra : extraRoots)
             if (extra) Object::Destroy(extra);
         if (root) Object::Destroy(root);
+        World::Reset();
         render::Painter::SetCurrent(nullptr);
     }
 
