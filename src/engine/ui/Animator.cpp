@@ -20,12 +20,7 @@ std::array<float, 4> EvaluateTrack(const AnimationTrack& track, float time) {
     const Keyframe& a = *(next - 1);
     float span = b.time - a.time;
     float t = span > 0 ? (time - a.time) / span : 1;
-    switch (a.ease) {
-        case KeyEase::Linear: break;
-        case KeyEase::Step: t = 0; break;
-        case KeyEase::InOut: t = t * t * (3 - 2 * t); break;
-        case KeyEase::Out: t = 1 - (1 - t) * (1 - t); break;
-    }
+    t = a.hold ? 0 : a.ease == Ease::Linear ? t : EaseValue(a.ease, t);
     std::array<float, 4> value;
     for (int i = 0; i < 4; ++i)
         value[i] = a.value[i] + (b.value[i] - a.value[i]) * t;

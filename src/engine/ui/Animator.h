@@ -5,6 +5,7 @@
 // plays follows one integer or boolean parameter through a table of transitions, as a golden tile's
 // break effect picks its picture by how many parts are broken.
 
+#include "engine/tween/Ease.h"
 #include "engine/ui/Signal.h"
 
 #include <array>
@@ -24,12 +25,11 @@ enum class AnimatedProperty : std::uint8_t {
     Active,    // shown while the value is above 0.5
 };
 
-enum class KeyEase : std::uint8_t { Linear, Step, InOut, Out };
-
 struct Keyframe {
     float time = 0;
     std::array<float, 4> value{};
-    KeyEase ease = KeyEase::Linear;  // shapes the way from this key to the next
+    Ease ease = Ease::Linear;  // shapes the way from this key to the next
+    bool hold = false;         // keeps this value until the next key instead
 };
 
 struct AnimationTrack {

@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -71,6 +72,42 @@ bool Interactable(const Object& object) {
 EventSystem& EventSystem::Current() {
     static EventSystem system;
     return system;
+}
+
+// Each event is guarded on its own, so a throwing handler does not swallow the events after it.
+void EventSystem::DeliverQueued() {
+    std::vector<InputEvent> events;
+    events.swap(queue_);
+    for (auto& event : events) {
+        World::Guard("input", [&] { Deliver(event); });
+    }
+}
+
+void EventSystem::Deliver(InputEvent& event) {
+    {
+        std::visit(
+            [this](auto& e) {
+                using E = std::decay_t<decltype(e)>;
+                if constexpr (std::is_same_v<E, PointerDownInput>)
+                    PointerDown(e.position, e.button);
+                else if constexpr (std::is_same_v<E, PointerMoveInput>)
+                    PointerMove(e.position);
+                else if constexpr (std::is_same_v<E, PointerUpInput>)
+                    PointerUp(e.position, e.button);
+                else if constexpr (std::is_same_v<E, ScrollInput>)
+                    Scroll(e.position, e.delta);
+                else if constexpr (std::is_same_v<E, KeyEvent>)
+                    Key(e);
+                else
+                    TextInput(e.text);
+            },
+            event);
+    }
+}
+
+void EventSystem::InstallInWorld() {
+    if (hook_ != 0) return;
+    hook_ = World::AddHook(World::Phase::Input, [this] { DeliverQueued(); });
 }
 
 Ref<Object> EventSystem::Raycast(Vec2 point) {
@@ -162,6 +199,7 @@ void EventSystem::CancelPointer() {
 
 void EventSystem::Reset() {
     event_ = PointerEvent{};
+    queue_.clear();
     down_ = false;
     selected_.Reset();
 }

@@ -12,12 +12,42 @@
 #include "engine/ui/PointerEvents.h"
 
 #include <optional>
+#include <variant>
 
 namespace engine::ui {
+
+// Input as the platform reads it, to be delivered in the frame's input phase.
+struct PointerDownInput {
+    Vec2 position;
+    int button = 0;
+};
+struct PointerMoveInput {
+    Vec2 position;
+};
+struct PointerUpInput {
+    Vec2 position;
+    int button = 0;
+};
+struct ScrollInput {
+    Vec2 position;
+    Vec2 delta;
+};
+struct TextInputEvent {
+    std::string text;
+};
+using InputEvent =
+    std::variant<PointerDownInput, PointerMoveInput, PointerUpInput, ScrollInput, KeyEvent, TextInputEvent>;
 
 class EventSystem {
 public:
     static EventSystem& Current();
+
+    // Keeps `event` for the next input phase; the platform calls it as it reads its events.
+    void Queue(InputEvent event) { queue_.push_back(std::move(event)); }
+    // Delivers what was queued, in order.
+    void DeliverQueued();
+    // Adds DeliverQueued to the frame loop's input phase, once.
+    void InstallInWorld();
 
     float dragThreshold = 20;  // canvas units
     bool enabled = true;       // off: every event is dropped
@@ -59,10 +89,13 @@ public:
     void Drag(Vec2 from, Vec2 to, int steps = 8);
 
 private:
+    void Deliver(InputEvent& event);
     void Move(Vec2 position);
     void UpdateHovered();
 
     PointerEvent event_;
+    std::vector<InputEvent> queue_;
+    int hook_ = 0;
     bool down_ = false;
     Ref<Object> selected_;
 };

@@ -58,8 +58,12 @@ void Image::Draw(DrawContext& context) {
     context.AddMesh(band, picture, rasterSize, greyscale, render::BlendMode::Additive);
 }
 
-void Image::Update() {
-    if (shine) shineClock_ += Time::UnscaledDeltaTime();
+float Image::ShineClockStep() {
+    return Time::UnscaledDeltaTime();
+}
+
+void Image::AdvanceShine(float seconds) {
+    if (shine) shineClock_ += seconds;
 }
 
 }  // namespace engine::ui

@@ -44,9 +44,11 @@ public:
 
     void PopulateMesh(Mesh& mesh) override;
     void Draw(DrawContext& context) override;
-    void Update() override;
+    void Update() override { AdvanceShine(ShineClockStep()); }
+    void AdvanceShine(float seconds);
 
 private:
+    static float ShineClockStep();
     float shineClock_ = 0;
 };
 

@@ -61,7 +61,7 @@ public:
     void Simulate(float dt);
     bool IsPlaying() const { return playing_; }
     // Playing, or particles still alive.
-    bool IsAlive() const { return playing_ || !particles_.empty(); }
+    bool IsRunning() const { return playing_ || !particles_.empty(); }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
     // Seeds the effects' shared random source (tests and the driver).

@@ -145,6 +145,23 @@ std::vector<TextSpan> ParseRichText(std::string_view text, float baseSize) {
     return spans;
 }
 
+bool IsMarkupTag(std::string_view tag) {
+    if (tag.size() < 3 || tag.front() != '<' || tag.back() != '>') return false;
+    std::string_view name = tag.substr(1, tag.size() - 2);
+    if (name == "b" || name == "/b" || name == "/color" || name == "/size" || name == "br") return true;
+    if (name.starts_with("color=")) {
+        std::string_view value = name.substr(6);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        return ParseMarkupColor(value).has_value();
+    }
+    if (name.starts_with("size=")) {
+        std::string_view value = name.substr(5);
+        if (value.ends_with('%')) value.remove_suffix(1);
+        return ParseNumber(value).has_value();
+    }
+    return false;
+}
+
 std::string StripRichText(std::string_view text) {
     std::string plain;
     for (const auto& span : ParseRichText(text, 1))

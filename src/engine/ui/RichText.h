@@ -31,6 +31,9 @@ std::vector<TextSpan> ParseRichText(std::string_view text, float baseSize);
 // The text with every recognised tag removed and <br> as '\n': what a reader sees.
 std::string StripRichText(std::string_view text);
 
+// Whether `tag` ("<b>", "</color>", "<size=50%>", ...) is markup that labels take out of the text.
+bool IsMarkupTag(std::string_view tag);
+
 // A colour by name as markup writes it ("red", "cyan", ...) or "#rrggbb[aa]"; nothing when unknown.
 std::optional<Color> ParseMarkupColor(std::string_view text);
 

@@ -137,9 +137,11 @@ void ScrollRect::OnDisable() {
 }
 
 void ScrollRect::LateUpdate() {
-    if (!content) return;
-    float dt = Time::UnscaledDeltaTime();
-    if (dt <= 0) return;
+    Step(Time::UnscaledDeltaTime());
+}
+
+void ScrollRect::Step(float dt) {
+    if (!content || dt <= 0) return;
     Vec2 position = content->Rect().AnchoredPosition();
     if (dragging_) {
         // The drag's speed, smoothed, is what a release flicks with.

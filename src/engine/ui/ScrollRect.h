@@ -52,6 +52,8 @@ public:
     void OnScroll(PointerEvent& event) override;
 
     void LateUpdate() override;
+    // One frame of coasting and springing back, `dt` seconds long (LateUpdate passes the frame's time).
+    virtual void Step(float dt);
 
 protected:
     void OnDisable() override;

@@ -1,6 +1,5 @@
 #include "engine/ui/SnapScrollView.h"
 
-#include "engine/time/Time.h"
 #include "engine/ui/ScrollMath.h"
 
 #include <algorithm>
@@ -131,14 +130,13 @@ void SnapScrollView::OnScroll(PointerEvent& event) {
     if (delta != 0) ScrollTo(target_ + (delta > 0 ? 1 : -1));
 }
 
-void SnapScrollView::LateUpdate() {
+void SnapScrollView::Step(float dt) {
     // The view's own coasting and springing would fight the settle; it only measures the drag's speed.
-    if (IsDragging()) ScrollRect::LateUpdate();
+    if (IsDragging()) ScrollRect::Step(dt);
     if (settling_ && !IsDragging()) {
         auto offsets = Offsets();
         if (target_ >= static_cast<int>(offsets.size())) target_ = std::max(0, static_cast<int>(offsets.size()) - 1);
         float remaining = offsets.empty() ? 0 : offsets[target_];
-        float dt = Time::UnscaledDeltaTime();
         float step = SpringStep(0, remaining, settleVelocity_, snapTime, dt);
         if (std::abs(remaining - step) < 0.5f) {
             step = remaining;

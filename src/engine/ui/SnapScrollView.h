@@ -51,7 +51,7 @@ public:
     void OnDrag(PointerEvent& event) override;
     void OnEndDrag(PointerEvent& event) override;
     void OnScroll(PointerEvent& event) override;
-    void LateUpdate() override;
+    void Step(float dt) override;
 
 private:
     bool Vertical() const { return vertical && !horizontal; }
