@@ -9,6 +9,8 @@
 // (the test driver, a machine without audio): nothing is heard, but every voice still ends when its clip
 // is over, by the frame clock, so the game behaves as it would with sound.
 
+#include "engine/core/ContentFiles.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -20,11 +22,13 @@ namespace engine::audio {
 using ClipId = std::uint32_t;   // 0: no clip
 using VoiceId = std::uint64_t;  // 0: no voice
 
-// Where a content address's file lies, or nothing when the content has no such file.
-using ClipLocator = std::function<std::optional<std::filesystem::path>(std::string_view address)>;
+// Where a clip's file lies, or nothing when the content has no such file.
+using ClipLocator = FileLocator;
 
-// Looks an address up as a path below `folder`; an address without an extension also tries .wav and .ogg.
-ClipLocator LocateIn(std::filesystem::path folder);
+// Clips below `folder`; an address without an extension may be a .wav or an .ogg file.
+inline ClipLocator ClipsIn(std::filesystem::path folder) {
+    return LocateIn(std::move(folder), {".wav", ".ogg"});
+}
 
 struct PlayOptions {
     float volume = 1;  // 0 to 1

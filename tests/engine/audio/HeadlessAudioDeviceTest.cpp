@@ -47,7 +47,7 @@ protected:
     }
 
     test::TempFolder folder;
-    HeadlessAudioDevice device{LocateIn(folder.Path())};
+    HeadlessAudioDevice device{ClipsIn(folder.Path())};
 };
 
 TEST_F(HeadlessAudioDeviceTest, ReadsWavLengthsAndRejectsWhatIsNotOne) {
