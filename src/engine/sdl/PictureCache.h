@@ -1,0 +1,78 @@
+#pragma once
+
+// Textures of the game's pictures, rasterised for the size they are drawn at. An SVG is rasterised
+// afresh for each size step, so a picture drawn twice as large is twice as fine; the steps are about
+// 19% apart, so a picture that scales smoothly (a popup opening) is not rasterised every frame, and is
+// never drawn more than that much smaller than its texture. A PNG is loaded once at its own size.
+// Pictures not drawn for a while give way once the cache holds more than its budget of pixels.
+
+#include "engine/core/ContentFiles.h"
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine::sdl {
+
+class PictureCache {
+public:
+    PictureCache(SDL_Renderer* renderer, FileLocator locate, std::size_t budgetBytes = 48u << 20);
+    ~PictureCache();
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+
+    // The design size in canvas units, or nothing for an unknown or unreadable picture.
+    std::optional<Vec2> DesignSize(std::string_view address);
+    // The texture for drawing `address` across `pixels` (width, height in pixels), or null when it
+    // cannot be loaded; a failure is logged once per address.
+    SDL_Texture* Get(std::string_view address, Vec2 pixels, bool greyscale);
+
+    // Marks the start of a frame, for deciding what has not been used lately.
+    void NextFrame() { ++frame_; }
+    void Clear();
+    std::size_t Bytes() const { return bytes_; }
+
+    // The longest side, in pixels, that a picture drawn `wanted` pixels long is rasterised at.
+    static int SizeStep(float wanted);
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        std::size_t bytes = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    // What is known of one address: its file, and a texture per size step and colouring.
+    struct Picture {
+        std::optional<std::filesystem::path> path;
+        bool svg = false;
+        bool failed = false;
+        std::optional<Vec2> size;
+        std::map<int, Entry> textures;  // key: size step * 2 + grey
+    };
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+
+    Picture& Find(std::string_view address);
+    SDL_Surface* Rasterise(Picture& picture, int longestSide);
+    void Evict();
+
+    SDL_Renderer* renderer_;
+    FileLocator locate_;
+    std::size_t budget_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 0;
+    std::unordered_map<std::string, Picture, Hash, std::equal_to<>> pictures_;
+};
+
+}  // namespace engine::sdl

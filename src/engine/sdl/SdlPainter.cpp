@@ -1,0 +1,215 @@
+#include "engine/sdl/SdlPainter.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/storage/AtomicFile.h"
+
+namespace engine::sdl {
+
+namespace {
+
+std::uint8_t Byte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+}
+
+SDL_Color ToSdl(Color color) {
+    return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+}
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer, FileLocator pictures, bool presents)
+    : renderer_(renderer), pictures_(renderer, std::move(pictures)), text_(renderer), presents_(presents) {}
+
+SdlPainter::~SdlPainter() = default;
+
+void SdlPainter::BeginFrame(Color clear) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    box_ = render::Letterbox::Fit(static_cast<float>(width), static_cast<float>(height));
+    pictures_.NextFrame();
+    text_.NextFrame();
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Color fill = ToSdl(clear);
+    SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
+    SDL_FRect canvas{box_.x, box_.y, box_.width, box_.height};
+    SDL_RenderFillRectF(renderer_, &canvas);
+    // Nothing the game draws reaches the bars.
+    clips_.push_back({box_.x, box_.y, box_.width, box_.height});
+    ApplyClip();
+}
+
+void SdlPainter::ApplyClip() {
+    const Rect& clip = clips_.back();
+    SDL_Rect rect{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)), 0, 0};
+    rect.w = std::max(0, static_cast<int>(std::ceil(clip.x + clip.width)) - rect.x);
+    rect.h = std::max(0, static_cast<int>(std::ceil(clip.y + clip.height)) - rect.y);
+    if (rect.w == 0 || rect.h == 0) {
+        // SDL reads an empty clip as no clip at all; a one-pixel clip off the target hides everything.
+        rect = {-2, -2, 1, 1};
+    }
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void SdlPainter::PushClip(const Rect& canvas) {
+    Vec2 topLeft = box_.ToPixels({canvas.x, canvas.y + canvas.height});
+    Rect pixels{topLeft.x, topLeft.y, canvas.width * box_.scale, canvas.height * box_.scale};
+    const Rect& outer = clips_.empty() ? pixels : clips_.back();
+    float left = std::max(pixels.x, outer.x), top = std::max(pixels.y, outer.y);
+    float right = std::min(pixels.x + pixels.width, outer.x + outer.width);
+    float bottom = std::min(pixels.y + pixels.height, outer.y + outer.height);
+    clips_.push_back({left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)});
+    ApplyClip();
+}
+
+void SdlPainter::PopClip() {
+    // The canvas clip from BeginFrame stays.
+    if (clips_.size() > 1) clips_.pop_back();
+    if (!clips_.empty()) ApplyClip();
+}
+
+void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
+    if (batch.vertices.empty() || batch.indices.size() < 3) return;
+    SDL_Texture* texture = nullptr;
+    if (!batch.picture.empty()) {
+        texture = pictures_.Get(batch.picture, batch.pictureSize * box_.scale, batch.greyscale);
+        if (!texture) return;  // a missing picture draws nothing rather than a coloured block
+    }
+    vertices_.resize(batch.vertices.size());
+    for (std::size_t i = 0; i < batch.vertices.size(); ++i) {
+        const auto& from = batch.vertices[i];
+        Vec2 at = box_.ToPixels(from.position);
+        vertices_[i] = SDL_Vertex{{at.x, at.y}, ToSdl(from.color), {from.uv.x, 1 - from.uv.y}};
+    }
+    indices_.resize(batch.indices.size() - batch.indices.size() % 3);
+    int count = static_cast<int>(vertices_.size());
+    for (std::size_t i = 0; i < indices_.size(); ++i) {
+        auto index = static_cast<int>(batch.indices[i]);
+        indices_[i] = index < count ? index : 0;
+    }
+    SDL_BlendMode blend = batch.blend == render::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (texture)
+        SDL_SetTextureBlendMode(texture, blend);
+    else
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), count, indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void SdlPainter::DrawText(const render::TextRun& run) {
+    if (run.text.empty() || run.color.a <= 0) return;
+    int pixelSize = static_cast<int>(std::lround(run.font.size * box_.scale));
+    int outline = run.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(run.outlineWidth * box_.scale))) : 0;
+    const TextCache::Run& text = text_.Get(run.text, run.font, pixelSize, outline);
+    if (!text.fill) return;
+
+    // Stretch the rasterised run to the advances the UI laid it out with, so it ends where the layout says.
+    float laidOut = 0;
+    for (std::size_t i = 0; i < run.text.size();) {
+        auto byte = static_cast<unsigned char>(run.text[i]);
+        int length = byte < 0x80 ? 1 : (byte & 0xE0) == 0xC0 ? 2 : (byte & 0xF0) == 0xE0 ? 3 : 4;
+        char32_t code = byte < 0x80 ? byte : 0;
+        if (length > 1 && i + length <= run.text.size()) {
+            code = byte & (0x7F >> length);
+            for (int k = 1; k < length; ++k)
+                code = code << 6 | (run.text[i + k] & 0x3F);
+        }
+        laidOut += text_.Advance(run.font, code);
+        i += length;
+    }
+    float pixelScale = pixelSize > 0 ? box_.scale * run.font.size / pixelSize : 1;
+    float stretch = 1;
+    if (text.width > 0 && laidOut > 0)
+        stretch = std::clamp(laidOut * box_.scale / (text.width * pixelScale), 0.8f, 1.25f);
+
+    Vec2 origin = box_.ToPixels(run.origin);
+    SDL_FPoint pivot{0, 0};
+    auto draw = [&](SDL_Texture* texture, float grow, Color color) {
+        SDL_FRect to{origin.x + (text.left - grow) * pixelScale * stretch, origin.y - (text.ascent + grow) * pixelScale,
+                     0, 0};
+        int width = 0, height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        to.w = width * pixelScale * stretch;
+        to.h = height * pixelScale;
+        pivot = {origin.x - to.x, origin.y - to.y};
+        SDL_Color tint = ToSdl(color);
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        // Canvas rotation is counter-clockwise with y up; SDL turns clockwise with y down.
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &to, -run.rotation, &pivot, SDL_FLIP_NONE);
+    };
+    if (text.outline)
+        draw(text.outline, static_cast<float>(text.outlinePixels),
+             run.outlineColor.WithAlpha(run.outlineColor.a * run.color.a));
+    draw(text.fill, 0, run.color);
+}
+
+void SdlPainter::EndFrame() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (presents_) SDL_RenderPresent(renderer_);
+}
+
+std::optional<device::Image> SdlPainter::Render(const render::DrawList& frame, int width, int height, Color clear) {
+    if (width < 1 || height < 1) return std::nullopt;
+    SDL_Texture* target =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!target) return std::nullopt;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    bool presents = presents_;
+    presents_ = false;
+    SDL_SetRenderTarget(renderer_, target);
+    frame.Replay(*this, clear);
+    device::Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, image.rgba.data(), width * 4) == 0;
+    SDL_SetRenderTarget(renderer_, previous);
+    presents_ = presents;
+    SDL_DestroyTexture(target);
+    if (!read) return std::nullopt;
+    return image;
+}
+
+std::vector<std::uint8_t> EncodePng(const device::Image& image) {
+    std::vector<std::uint8_t> bytes;
+    if (image.width < 1 || image.height < 1 ||
+        image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
+        return bytes;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32,
+                                           image.width * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) return bytes;
+    // SDL_image writes through an RWops; a growing memory buffer is not one SDL offers, so count first.
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(image.width) * image.height * 5 + 65536);
+    SDL_RWops* out = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    if (out && IMG_SavePNG_RW(surface, out, 0) == 0) {
+        auto size = static_cast<std::size_t>(SDL_RWtell(out));
+        bytes.assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size));
+    }
+    if (out) SDL_RWclose(out);
+    SDL_FreeSurface(surface);
+    return bytes;
+}
+
+bool SavePng(const device::Image& image, const std::filesystem::path& path) {
+    auto bytes = EncodePng(image);
+    if (bytes.empty()) {
+        SDL_SetError("cannot encode a %dx%d image as PNG", image.width, image.height);
+        return false;
+    }
+    try {
+        AtomicFile::Write(path, std::string(bytes.begin(), bytes.end()));
+    } catch (const std::exception& error) {
+        SDL_SetError("%s", error.what());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine::sdl

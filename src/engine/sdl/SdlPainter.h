@@ -1,0 +1,64 @@
+#pragma once
+
+// The Painter on an SDL_Renderer: the canvas letterboxed into whatever the renderer draws to (the
+// window, or a texture for a capture), triangles through SDL_RenderGeometry with pictures rasterised
+// for the real pixel size, nested clips, and text runs from the game's two fonts.
+
+#include "engine/core/ContentFiles.h"
+#include "engine/device/Device.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/Painter.h"
+#include "engine/sdl/PictureCache.h"
+#include "engine/sdl/TextCache.h"
+
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Vertex;
+
+namespace engine::sdl {
+
+class SdlPainter final : public render::Painter {
+public:
+    // `presents`: EndFrame shows the frame (a window); otherwise the frame stays in the target.
+    SdlPainter(SDL_Renderer* renderer, FileLocator pictures, bool presents = true);
+    ~SdlPainter() override;
+
+    std::optional<Vec2> PictureSize(std::string_view address) override { return pictures_.DesignSize(address); }
+    render::LineMetrics Line(const render::FontSpec& font) override { return text_.Line(font); }
+    float Advance(const render::FontSpec& font, char32_t codePoint) override { return text_.Advance(font, codePoint); }
+
+    void BeginFrame(Color clear) override;
+    void DrawTriangles(const render::TriangleBatch& batch) override;
+    void PushClip(const Rect& rect) override;
+    void PopClip() override;
+    void DrawText(const render::TextRun& run) override;
+    void EndFrame() override;
+
+    // Draws `frame` into a new target of `width` by `height` pixels and reads it back.
+    std::optional<device::Image> Render(const render::DrawList& frame, int width, int height, Color clear);
+
+    const render::Letterbox& Box() const { return box_; }
+    SDL_Renderer* Renderer() const { return renderer_; }
+    PictureCache& Pictures() { return pictures_; }
+
+private:
+    void ApplyClip();
+
+    SDL_Renderer* renderer_;
+    PictureCache pictures_;
+    TextCache text_;
+    bool presents_;
+    render::Letterbox box_;
+    std::vector<Rect> clips_;  // pixels, y down, already intersected
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+// The image as PNG bytes, through SDL_image; empty when it cannot be encoded.
+std::vector<std::uint8_t> EncodePng(const device::Image& image);
+// Writes a PNG file beside its target and renames it into place; false, with the reason in SDL_GetError, on failure.
+bool SavePng(const device::Image& image, const std::filesystem::path& path);
+
+}  // namespace engine::sdl

@@ -1,0 +1,59 @@
+#include "engine/sdl/SdlSystem.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <malloc.h>
+
+#include <cstdlib>
+#include <string_view>
+
+namespace engine::sdl {
+
+SdlSystem::SdlSystem(Video video) {
+    if (video == Video::Offscreen && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // The game handles closing itself, so a close or a signal arrives as an event, not an exit.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw DisplayError("cannot open " + DisplayName() + ": " + SDL_GetError());
+    // Rumble is a nicety: a machine without controller support still runs the game.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        std::string error = IMG_GetError();
+        SDL_Quit();
+        throw DisplayError("cannot start the image library: " + error);
+    }
+    if (TTF_Init() != 0) {
+        std::string error = TTF_GetError();
+        IMG_Quit();
+        SDL_Quit();
+        throw DisplayError("cannot start the font library: " + error);
+    }
+}
+
+SdlSystem::~SdlSystem() {
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+std::string SdlSystem::DisplayName() {
+    const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    std::string_view driver = hint ? hint : "";
+    if (driver == "offscreen" || driver == "dummy") return "the " + std::string(driver) + " video driver";
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* x11 = std::getenv("DISPLAY");
+    if (driver == "wayland" || (driver.empty() && wayland && *wayland && !(x11 && *x11)))
+        return std::string("Wayland display ") + (wayland && *wayland ? wayland : "(WAYLAND_DISPLAY is not set)");
+    if (x11 && *x11) return std::string("X display ") + x11;
+    if (!driver.empty() && driver != "x11") return "the " + std::string(driver) + " video driver";
+    return "a display (DISPLAY is not set)";
+}
+
+void TuneAllocator() {
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+}
+
+}  // namespace engine::sdl

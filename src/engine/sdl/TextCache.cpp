@@ -1,0 +1,154 @@
+#include "engine/sdl/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+namespace engine::sdl {
+
+namespace {
+
+// Metrics are read at this many pixels per em and scaled; large enough that rounding is negligible.
+constexpr int ReferenceSize = 256;
+
+char32_t FirstCodePoint(const std::string& text) {
+    auto byte = static_cast<unsigned char>(text.empty() ? 0 : text[0]);
+    if (byte < 0x80 || text.size() < 2) return byte;
+    if ((byte & 0xE0) == 0xC0) return char32_t(byte & 0x1F) << 6 | (text[1] & 0x3F);
+    if ((byte & 0xF0) == 0xE0 && text.size() >= 3)
+        return char32_t(byte & 0x0F) << 12 | char32_t(text[1] & 0x3F) << 6 | (text[2] & 0x3F);
+    if (text.size() >= 4)
+        return char32_t(byte & 0x07) << 18 | char32_t(text[1] & 0x3F) << 12 | char32_t(text[2] & 0x3F) << 6 |
+               (text[3] & 0x3F);
+    return 0;
+}
+
+}  // namespace
+
+const char* TextCache::FontFile(render::FontFamily family) {
+    return family == render::FontFamily::Heading ? "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf"
+                                                 : "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+}
+
+TextCache::TextCache(SDL_Renderer* renderer, std::size_t budgetBytes) : renderer_(renderer), budget_(budgetBytes) {
+    for (auto family : {render::FontFamily::Heading, render::FontFamily::Body})
+        Font(family, false, ReferenceSize, 0);
+}
+
+TextCache::~TextCache() {
+    Clear();
+    for (auto& [key, font] : fonts_)
+        TTF_CloseFont(font);
+}
+
+void TextCache::Clear() {
+    for (auto& [key, entry] : runs_) {
+        SDL_DestroyTexture(entry.run.fill);
+        if (entry.run.outline) SDL_DestroyTexture(entry.run.outline);
+    }
+    runs_.clear();
+    bytes_ = 0;
+}
+
+TTF_Font* TextCache::Font(render::FontFamily family, bool bold, int pixelSize, int outline) {
+    FontKey key{family, bold, pixelSize, outline};
+    if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+    TTF_Font* font = TTF_OpenFont(FontFile(family), pixelSize);
+    if (!font) throw std::runtime_error(std::string("cannot open font ") + FontFile(family) + ": " + TTF_GetError());
+    // The UI places every glyph itself, so the rasterised run must not add kerning of its own.
+    TTF_SetFontKerning(font, 0);
+    TTF_SetFontHinting(font, pixelSize == ReferenceSize ? TTF_HINTING_NONE : TTF_HINTING_LIGHT);
+    if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (outline > 0) TTF_SetFontOutline(font, outline);
+    fonts_.emplace(key, font);
+    return font;
+}
+
+render::LineMetrics TextCache::Line(const render::FontSpec& spec) {
+    TTF_Font* font = Font(spec.family, spec.bold, ReferenceSize, 0);
+    float perPixel = spec.size / ReferenceSize;
+    return {TTF_FontAscent(font) * perPixel, -TTF_FontDescent(font) * perPixel, TTF_FontLineSkip(font) * perPixel};
+}
+
+float TextCache::Advance(const render::FontSpec& spec, char32_t codePoint) {
+    auto key = std::make_tuple(spec.family, spec.bold, codePoint);
+    auto found = advances_.find(key);
+    if (found == advances_.end()) {
+        int advance = 0;
+        if (TTF_GlyphMetrics32(Font(spec.family, spec.bold, ReferenceSize, 0), codePoint, nullptr, nullptr, nullptr,
+                               nullptr, &advance) != 0)
+            advance = 0;
+        found = advances_.emplace(key, static_cast<float>(advance) / ReferenceSize).first;
+    }
+    return found->second * spec.size;
+}
+
+const TextCache::Run& TextCache::Get(const std::string& text, render::FontSpec font, int pixelSize, int outlinePixels) {
+    if (text.empty() || pixelSize < 1) return blank_;
+    pixelSize = std::min(pixelSize, 1024);
+    key_.assign(text);
+    key_ += '\x1f';
+    key_ += std::to_string(static_cast<int>(font.family) * 2 + (font.bold ? 1 : 0));
+    key_ += ',';
+    key_ += std::to_string(pixelSize);
+    key_ += ',';
+    key_ += std::to_string(outlinePixels);
+    if (auto found = runs_.find(key_); found != runs_.end()) {
+        found->second.lastUsed = frame_;
+        return found->second.run;
+    }
+
+    TTF_Font* fillFont = Font(font.family, font.bold, pixelSize, 0);
+    SDL_Surface* fill = TTF_RenderUTF8_Blended(fillFont, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!fill) return blank_;  // nothing the font can show, such as spaces alone
+    Entry entry;
+    entry.run.width = fill->w;
+    entry.run.height = fill->h;
+    entry.run.ascent = static_cast<float>(TTF_FontAscent(fillFont));
+    int minX = 0;
+    if (TTF_GlyphMetrics32(fillFont, FirstCodePoint(text), &minX, nullptr, nullptr, nullptr, nullptr) == 0 && minX < 0)
+        entry.run.left = static_cast<float>(minX);
+    entry.run.fill = SDL_CreateTextureFromSurface(renderer_, fill);
+    entry.bytes = static_cast<std::size_t>(fill->w) * fill->h * 4;
+    SDL_FreeSurface(fill);
+    if (outlinePixels > 0) {
+        SDL_Surface* outline = TTF_RenderUTF8_Blended(Font(font.family, font.bold, pixelSize, outlinePixels),
+                                                      text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (outline) {
+            entry.run.outline = SDL_CreateTextureFromSurface(renderer_, outline);
+            entry.run.outlinePixels = outlinePixels;
+            entry.bytes += static_cast<std::size_t>(outline->w) * outline->h * 4;
+            SDL_FreeSurface(outline);
+        }
+    }
+    for (SDL_Texture* texture : {entry.run.fill, entry.run.outline}) {
+        if (!texture) continue;
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    entry.lastUsed = frame_;
+    bytes_ += entry.bytes;
+    auto& stored = runs_.emplace(key_, entry).first->second;
+    if (bytes_ > budget_) Evict();
+    return stored.run;
+}
+
+void TextCache::Evict() {
+    std::vector<std::pair<std::uint64_t, std::string>> order;
+    for (auto& [key, entry] : runs_)
+        if (entry.lastUsed < frame_) order.emplace_back(entry.lastUsed, key);
+    std::sort(order.begin(), order.end());
+    for (auto& [used, key] : order) {
+        if (bytes_ <= budget_ * 3 / 4) break;
+        auto found = runs_.find(key);
+        SDL_DestroyTexture(found->second.run.fill);
+        if (found->second.run.outline) SDL_DestroyTexture(found->second.run.outline);
+        bytes_ -= found->second.bytes;
+        runs_.erase(found);
+    }
+}
+
+}  // namespace engine::sdl
