@@ -19,23 +19,23 @@ using Quillon::UI::Component::QuillonButton;
 
 struct ButtonSpec {
     std::string name = "button";
-    std::string label;  // Dosis ExtraBold, light with a dark outline
+    std::string label{};  // Dosis ExtraBold, light with a dark outline
     engine::Vec2 at{};
     Tone tone = Tone::Main;
-    std::string icon;  // a picture left of the label, or alone in the middle without one
+    std::string icon{};  // a picture left of the label, or alone in the middle without one
     engine::Vec2 size{420, 160};
     float fontSize = type::Button;
-    std::function<void()> onClick;
+    std::function<void()> onClick{};
 };
 engine::Ref<QuillonButton> Button(engine::Ref<engine::Object> parent, ButtonSpec spec);
 
 struct IconButtonSpec {
     std::string name = "iconButton";
-    std::string icon;  // content address
+    std::string icon{};  // content address
     engine::Vec2 at{};
     Tone tone = Tone::Second;
     float size = 150;
-    std::function<void()> onClick;
+    std::function<void()> onClick{};
 };
 // A round plate with a picture: close, info, settings, plus.
 engine::Ref<QuillonButton> IconButton(engine::Ref<engine::Object> parent, IconButtonSpec spec);
@@ -55,8 +55,8 @@ engine::Ref<engine::ui::Slider> Slider(engine::Ref<engine::Object> parent, BarSp
 
 struct ToggleRowSpec {
     std::string name = "toggleRow";
-    std::string label;
-    std::string icon;  // optional picture left of the label
+    std::string label{};
+    std::string icon{};  // optional picture left of the label
     engine::Vec2 at{};
     float width = 780;
     bool on = true;
@@ -66,11 +66,11 @@ engine::Ref<engine::ui::Toggle> ToggleRow(engine::Ref<engine::Object> parent, To
 
 struct TabSpec {
     std::string name = "tab";
-    std::string icon;
-    std::string label;
+    std::string icon{};
+    std::string label{};
     engine::Vec2 at{};
     engine::Vec2 size{234, 190};
-    engine::Ref<engine::ui::ToggleGroup> group;
+    engine::Ref<engine::ui::ToggleGroup> group{};
 };
 // A tab of a bar of tabs: raised and labelled while on, a plain icon while off.
 engine::Ref<engine::ui::Toggle> TabButton(engine::Ref<engine::Object> parent, TabSpec spec);

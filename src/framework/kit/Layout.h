@@ -19,7 +19,7 @@ engine::Ref<engine::Object> Fill(engine::Ref<engine::Object> parent, std::string
 
 struct PictureSpec {
     std::string name = "picture";
-    std::string picture;  // content address
+    std::string picture{};  // content address
     engine::Vec2 at{};
     engine::Vec2 size{256, 256};
     bool preserveAspect = true;

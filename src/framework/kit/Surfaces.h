@@ -15,17 +15,17 @@ namespace kit {
 
 struct CounterSpec {
     std::string name = "counter";
-    std::string icon;
+    std::string icon{};
     engine::Vec2 at{};
     float width = 320;
     std::string text = "0";
-    std::function<void()> onPlus;  // shows a green plus at the right end when set
+    std::function<void()> onPlus{};  // shows a green plus at the right end when set
 };
 struct CounterParts {
-    engine::Ref<engine::Object> root;
-    engine::Ref<engine::ui::Image> icon;
-    engine::Ref<engine::ui::Label> value;
-    engine::Ref<QuillonButton> plus;
+    engine::Ref<engine::Object> root{};
+    engine::Ref<engine::ui::Image> icon{};
+    engine::Ref<engine::ui::Label> value{};
+    engine::Ref<QuillonButton> plus{};
 };
 CounterParts Counter(engine::Ref<engine::Object> parent, CounterSpec spec);
 
@@ -39,7 +39,7 @@ engine::Ref<engine::Object> Card(engine::Ref<engine::Object> parent, CardSpec sp
 
 struct TooltipSpec {
     std::string name = "tooltip";
-    std::string text;
+    std::string text{};
     engine::Vec2 at{};  // the bubble's centre; its tail points down from it
     float width = 620;
     float height = 200;
@@ -58,7 +58,7 @@ engine::Ref<engine::ui::Label> Badge(engine::Ref<engine::Object> parent, BadgeSp
 
 struct RibbonSpec {
     std::string name = "ribbon";
-    std::string text;
+    std::string text{};
     engine::Vec2 at{};
     float width = 760;
     Tone tone = Tone::Reward;
@@ -67,15 +67,15 @@ engine::Ref<engine::ui::Label> Ribbon(engine::Ref<engine::Object> parent, Ribbon
 
 struct RewardSpec {
     std::string name = "reward";
-    std::string icon;
-    std::string amount;  // "x3", "500", "30m"
+    std::string icon{};
+    std::string amount{};  // "x3", "500", "30m"
     engine::Vec2 at{};
     float size = 200;
 };
 struct RewardParts {
-    engine::Ref<engine::Object> root;
-    engine::Ref<engine::ui::Image> icon;
-    engine::Ref<engine::ui::Label> amount;
+    engine::Ref<engine::Object> root{};
+    engine::Ref<engine::ui::Image> icon{};
+    engine::Ref<engine::ui::Label> amount{};
 };
 RewardParts RewardItem(engine::Ref<engine::Object> parent, RewardSpec spec);
 

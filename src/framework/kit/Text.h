@@ -14,12 +14,12 @@
 namespace kit {
 
 struct TextSpec {
-    std::string text;
+    std::string text{};
     engine::Vec2 at{};
     engine::Vec2 size{800, 90};
     float fontSize = 0;  // 0: the voice's own size
     engine::ui::Align align = engine::ui::Align::MiddleCenter;
-    std::string name;  // default: the voice's name
+    std::string name{};  // default: the voice's name
 };
 
 engine::Ref<engine::ui::Label> Heading(engine::Ref<engine::Object> parent, TextSpec spec);

@@ -18,16 +18,16 @@
 namespace kit {
 
 struct PopupFrame {
-    engine::Ref<engine::Object> root;
-    engine::Ref<engine::ui::CanvasGroup> backdrop;
-    engine::Ref<engine::Object> panel;
-    engine::Ref<engine::ui::Label> title;
-    engine::Ref<QuillonButton> close;
+    engine::Ref<engine::Object> root{};
+    engine::Ref<engine::ui::CanvasGroup> backdrop{};
+    engine::Ref<engine::Object> panel{};
+    engine::Ref<engine::ui::Label> title{};
+    engine::Ref<QuillonButton> close{};
 };
 
 struct FrameSpec {
-    std::string name;
-    std::string title;
+    std::string name{};
+    std::string title{};
     engine::Vec2 size{980, 1300};
     engine::Vec2 at{0, 60};
     bool closeButton = true;
@@ -37,7 +37,7 @@ PopupFrame BuildPopupFrame(engine::Ref<engine::Object> parent, const FrameSpec& 
 
 template <class T>
 struct PopupSpec {
-    std::string title;
+    std::string title{};
     void (T::*close)() = nullptr;  // the close button's handler; no close button without one
     engine::Vec2 size{980, 1300};
     engine::Vec2 at{0, 60};
@@ -63,7 +63,7 @@ engine::Ref<T> Popup(engine::Ref<engine::Object> parent, PopupSpec<T> spec) {
 template <class T>
 struct ScreenSpec {
     std::string name = "Screen";
-    std::string background;  // a backdrop picture; a plain cream wash without one
+    std::string background{};  // a backdrop picture; a plain cream wash without one
 };
 
 engine::Ref<engine::Object> BuildScreenFrame(engine::Ref<engine::Object> parent, const std::string& name,
