@@ -57,7 +57,8 @@ public:
     Trackable() : lifetime_(std::make_shared<Lifetime>()) {}
     Trackable(const Trackable&) = delete;
     Trackable& operator=(const Trackable&) = delete;
-    virtual ~Trackable() = default;
+    // Whatever is freed is dead, whichever way it went.
+    virtual ~Trackable() { lifetime_->alive = false; }
 
     bool IsAlive() const { return lifetime_->alive; }
     const std::shared_ptr<Lifetime>& GetLifetime() const { return lifetime_; }
@@ -125,6 +126,9 @@ private:
 // Canvas units, y up. Every read is current: it first resolves pending anchors and layout groups above.
 class RectTransform {
 public:
+    // The canvas that root objects lay out in; also the screen in canvas units.
+    static constexpr Vec2 CanvasSize{1170, 2532};
+
     explicit RectTransform(Object& owner) : owner_(owner) {}
 
     Vec2 AnchorMin() const { return anchorMin_; }
@@ -169,6 +173,15 @@ public:
     void MarkLayoutDirty();
 
 private:
+    // Geometry without resolving layout; public reads resolve once, then use these.
+    void Resolve() const;
+    engine::Rect RawParentRect() const;
+    Vec2 RawSize() const;
+    Vec2 RawLocalPosition() const;
+    Vec2 RawLocalToWorld(Vec2 local) const;
+    Vec2 RawWorldToLocal(Vec2 world) const;
+    void Changed(bool sizeChanged);
+
     Object& owner_;
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
@@ -300,6 +313,7 @@ private:
     bool activeSelf_ = true;
     bool destroying_ = false;
     bool layoutDirty_ = true;
+    bool applyingLayout_ = false;
 };
 
 // Base of every behaviour attached to an Object.

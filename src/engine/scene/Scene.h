@@ -27,6 +27,7 @@ private:
     friend class Object;
     friend class SceneManager;
     friend class World;
+    friend class ObjectInternals;
     explicit Scene(std::string name) : name_(std::move(name)) {}
 
     std::string name_;
@@ -47,6 +48,9 @@ public:
     // after every Awake and OnEnable of the new scene and before its Start hooks. An unknown name is
     // reported on standard error and nothing loads.
     static void LoadAdditive(const std::string& name, std::function<void(Scene&)> onLoaded = {});
+    // Replaces every loaded scene by a new one at once, built in this call, and makes it active: how the
+    // program opens its first scene.
+    static Scene& LoadSingle(const std::string& name);
     // Starts unloading the first loaded scene of that name: its objects are destroyed in a later frame.
     static void Unload(const std::string& name, std::function<void()> onUnloaded = {});
 
@@ -61,6 +65,11 @@ public:
     static void OnLoaded(Ref<Trackable> owner, Notification handler);
     static void OnUnloaded(Ref<Trackable> owner, Notification handler);
     static void Unsubscribe(Ref<Trackable> owner);
+
+    // The frame loop's: runs the loads and unloads asked for before this frame, in the order asked.
+    static void ProcessRequests();
+    // Forgets pending requests and subscribers (World::Reset); registered builders stay.
+    static void Reset();
 };
 
 }  // namespace engine

@@ -199,6 +199,8 @@ public:
 
     // The frame loop's tween phase. Tweens made during it wait for the next frame.
     static void UpdateAll(float scaledDelta, float unscaledDelta);
+    // Forgets every tween without calling back (World::Reset).
+    static void DropAll();
 
 private:
     explicit Tween(std::shared_ptr<detail::TweenCore> core) : core_(std::move(core)) {}
