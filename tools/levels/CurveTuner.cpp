@@ -33,8 +33,18 @@ constexpr double kBoardZeroTarget = 0.97;
 // happens to pass a noisy estimate tends to lie below it.
 constexpr double kMargin = 0.03;
 
+// Least win rate of any level after tuning, well above the lowest the report accepts.
+constexpr double kFloor = 0.35;
+
 DifficultyCurve Step(int index) {
     return {static_cast<std::uint8_t>(kLadder[index].first), static_cast<std::uint8_t>(kLadder[index].second)};
+}
+
+int IndexOf(DifficultyCurve point) {
+    for (int i = 0; i < static_cast<int>(kLadder.size()); ++i) {
+        if (kLadder[i].first == point.T && kLadder[i].second == point.S) return i;
+    }
+    return 0;
 }
 
 // The hardest step whose win rate still reaches `target`, assuming harder steps win less.
@@ -72,8 +82,8 @@ std::uint8_t CurveTuner::GearOf(int level) {
 
 double CurveTuner::BandTarget(int level) {
     if (level <= 10) return 0.995;
-    if (level <= 100) return 0.74 - 0.04 * (level - 11) / 89.0;
-    return 0.56;
+    if (level <= 100) return 0.68 - 0.04 * (level - 11) / 89.0;
+    return 0.47;
 }
 
 Quillon::DifficultyCurveSet CurveTuner::Tune(const SimulatedLevels& levels, int runs, std::uint64_t seed) {
@@ -117,6 +127,21 @@ Quillon::DifficultyCurveSet CurveTuner::Tune(const SimulatedLevels& levels, int 
             const int chosen = gear == 0 ? found : std::max(found, previous);
             previous = chosen;
             curves.difficultyCurveListForSubLevels[gear].data[level - 1] = Step(chosen);
+        }
+    });
+
+    // Fresh plays of every level in its own gear: a level that falls below the floor is eased, and the
+    // gears below it with it, so the gears stay in order.
+    SimulatedLevels::ForEach(11, kLast, [&](int level) {
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            if (levels.LevelWinRate(level, curves, 4 * runs, seed + 977) >= kFloor) return;
+            const int gear = curves.levelToDifficultyCurveMapperSO.data[level - 1];
+            const int eased = IndexOf(curves.difficultyCurveListForSubLevels[gear].data[level - 1]) - 2;
+            if (eased < 0) return;
+            for (int g = 0; g <= gear; ++g) {
+                auto& entry = curves.difficultyCurveListForSubLevels[g].data[level - 1];
+                entry = Step(std::min(IndexOf(entry), eased));
+            }
         }
     });
 

@@ -5,6 +5,7 @@
 
 #include "ToolCommand.h"
 #include "levels/LevelBuilder.h"
+#include "board/rules/LevelRules.h"
 #include "levels/LevelReport.h"
 
 namespace tools::levels {
@@ -13,15 +14,38 @@ namespace {
 
 struct ReportOptions {
     std::string source = "content";
-    int runs = 40;
+    int runs = 60;
     int gearSample = 7;
+    int level = 0;
+    std::uint64_t seed = 424242;
 };
+
+// One level in detail: its boards, the values each is dealt with and the wins in every gear.
+void DescribeLevel(const BuiltLevels& built, const SimulatedLevels& levels, int level, int runs, std::uint64_t seed) {
+    const auto& curves = built.data.curves;
+    for (const auto& board : levels.BoardsOf(level)) {
+        const auto look = built.lookOf.find(board.requestedKey);
+        std::printf("%s: %d tiles, %d golden, %s\n", board.requestedKey.c_str(), board.tileCount, board.goldenTiles,
+                    look == built.lookOf.end() ? "replayed" : look->second.c_str());
+    }
+    std::printf("gear %d\n", curves.levelToDifficultyCurveMapperSO.GetValueAtIndex(level - 1));
+    for (int gear = 0; gear < Quillon::DifficultyCurveSet::GEAR_COUNT; ++gear) {
+        const auto* point = curves.difficultyCurveListForSubLevels[gear].GetValueAtIndex(level - 1);
+        std::printf("  gear %d: T %d S %d, level won %.1f%%\n", gear, point ? point->T : 0, point ? point->S : 0,
+                    levels.LevelWinRate(level, curves, runs, seed, gear) * 100);
+    }
+    std::printf("  own gear: level won %.1f%%\n", levels.LevelWinRate(level, curves, runs, seed) * 100);
+}
 
 int Report(const ReportOptions& options) {
     try {
         const auto sources = ReadLevelSources(std::filesystem::path(options.source) / "levels");
         const auto built = LevelBuilder::BuildChecked(sources);
         const SimulatedLevels levels(built.data);
+        if (options.level > 0) {
+            DescribeLevel(built, levels, options.level, options.runs, options.seed);
+            return 0;
+        }
         const auto result = LevelReport::Run(levels, built.data.curves, options.runs, options.gearSample);
         std::fputs(result.table.c_str(), stdout);
         return result.meetsTargets ? 0 : 2;
@@ -40,6 +64,9 @@ const RegisterTool kLevelReport{{
         app.add_option("--runs", options->runs, "plays of each level")->check(CLI::Range(1, 10000));
         app.add_option("--gear-sample", options->gearSample, "play every n-th level in each gear")
             ->check(CLI::Range(1, 5000));
+        app.add_option("--seed", options->seed, "seed of the plays");
+        app.add_option("--level", options->level, "describe this one level instead")
+            ->check(CLI::Range(1, Quillon::LevelRules::LAST_LEVEL_IN_GAME));
         return [options] { return Report(*options); };
     },
 }};
