@@ -30,7 +30,9 @@ void Collect(Object& node, std::vector<Ref<Component>>& out, Take take) {
 
 // ---- Construction
 
-Construction::Construction() { ++ObjectInternals::State().constructionDepth; }
+Construction::Construction() {
+    ++ObjectInternals::State().constructionDepth;
+}
 
 Construction::~Construction() {
     auto& state = ObjectInternals::State();
@@ -193,8 +195,12 @@ void Object::SetSiblingIndex(int index) {
     if (parent_) ObjectInternals::MarkLayoutDirty(*parent_, false);
 }
 
-void Object::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Object::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Object::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Object::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 Ref<Object> Object::Find(std::string_view path) const {
     const Object* node = this;
@@ -277,9 +283,15 @@ Object& Component::GetObject() const {
     return *object_;
 }
 
-Ref<Object> Component::GetObjectRef() const { return Ref<Object>(object_); }
-RectTransform& Component::Rect() const { return GetObject().Rect(); }
-const std::string& Component::Name() const { return GetObject().Name(); }
+Ref<Object> Component::GetObjectRef() const {
+    return Ref<Object>(object_);
+}
+RectTransform& Component::Rect() const {
+    return GetObject().Rect();
+}
+const std::string& Component::Name() const {
+    return GetObject().Name();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -291,7 +303,9 @@ void Component::SetEnabled(bool enabled) {
         RunDisable();
 }
 
-bool Component::IsActiveAndEnabled() const { return IsAlive() && enabled_ && enabledHookRan_; }
+bool Component::IsActiveAndEnabled() const {
+    return IsAlive() && enabled_ && enabledHookRan_;
+}
 
 RoutineId Component::StartRoutine(Routine routine) {
     if (!IsAlive()) throw DeadReference("a routine was started on a destroyed component");
@@ -302,8 +316,12 @@ RoutineId Component::StartRoutine(Routine routine) {
     return scheduler::StartRoutine(GetLifetime(), this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { scheduler::StopRoutine(this, id); }
-void Component::StopAllRoutines() { scheduler::StopRoutinesOf(this); }
+void Component::StopRoutine(RoutineId id) {
+    scheduler::StopRoutine(this, id);
+}
+void Component::StopAllRoutines() {
+    scheduler::StopRoutinesOf(this);
+}
 
 void Component::Invoke(std::function<void()> action, float seconds) {
     scheduler::AddTimedCall(GetLifetime(), this, seconds, -1, false, std::move(action));
@@ -313,7 +331,9 @@ void Component::InvokeRepeating(std::function<void()> action, float first, float
     scheduler::AddTimedCall(GetLifetime(), this, first, std::max(interval, 0.0f), false, std::move(action));
 }
 
-void Component::CancelInvoke() { scheduler::CancelTimedCallsOf(this); }
+void Component::CancelInvoke() {
+    scheduler::CancelTimedCallsOf(this);
+}
 
 void Component::RunAwake() {
     if (awoken_) return;

@@ -16,11 +16,15 @@ Vec2 Rotate(Vec2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-Vec2 Divide(Vec2 v, Vec2 scale) { return {scale.x != 0 ? v.x / scale.x : 0, scale.y != 0 ? v.y / scale.y : 0}; }
+Vec2 Divide(Vec2 v, Vec2 scale) {
+    return {scale.x != 0 ? v.x / scale.x : 0, scale.y != 0 ? v.y / scale.y : 0};
+}
 
 }  // namespace
 
-void RectTransform::Resolve() const { ObjectInternals::ResolveLayout(owner_); }
+void RectTransform::Resolve() const {
+    ObjectInternals::ResolveLayout(owner_);
+}
 
 engine::Rect RectTransform::RawParentRect() const {
     const Object* parent = owner_.parent_;
@@ -51,7 +55,9 @@ Vec2 RectTransform::RawWorldToLocal(Vec2 world) const {
     return Divide(Rotate(inParent - RawLocalPosition(), -rotation_), scale_);
 }
 
-void RectTransform::Changed(bool sizeChanged) { ObjectInternals::MarkLayoutDirty(owner_, sizeChanged); }
+void RectTransform::Changed(bool sizeChanged) {
+    ObjectInternals::MarkLayoutDirty(owner_, sizeChanged);
+}
 
 Vec2 RectTransform::AnchoredPosition() const {
     Resolve();
@@ -179,6 +185,8 @@ Vec2 RectTransform::LocalToWorld(Vec2 local) const {
     return RawLocalToWorld(local);
 }
 
-void RectTransform::MarkLayoutDirty() { ObjectInternals::MarkLayoutDirty(owner_, true); }
+void RectTransform::MarkLayoutDirty() {
+    ObjectInternals::MarkLayoutDirty(owner_, true);
+}
 
 }  // namespace engine

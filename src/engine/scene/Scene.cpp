@@ -12,8 +12,9 @@ namespace engine {
 namespace {
 
 struct Subscriber {
-    std::shared_ptr<Lifetime> owner;
+    std::shared_ptr<Lifetime> owner;  // null: no owner, never dropped
     SceneManager::Notification handler;
+    bool Alive() const { return !owner || owner->alive; }
 };
 
 struct Request {
@@ -39,8 +40,8 @@ SceneRegistry& Registry() {
 void Notify(std::vector<Subscriber>& list, Scene& scene) {
     auto copy = list;
     for (auto& subscriber : copy)
-        if (subscriber.owner->alive) World::Guard("scene notification", [&] { subscriber.handler(scene); });
-    std::erase_if(list, [](const Subscriber& s) { return !s.owner->alive; });
+        if (subscriber.Alive()) World::Guard("scene notification", [&] { subscriber.handler(scene); });
+    std::erase_if(list, [](const Subscriber& s) { return !s.Alive(); });
 }
 
 Scene& Build(const std::string& name) {
@@ -58,7 +59,6 @@ Scene& Build(const std::string& name) {
 
 }  // namespace
 
-
 Scene::~Scene() = default;
 
 std::vector<Ref<Object>> Scene::RootObjects() const {
@@ -72,7 +72,9 @@ void SceneManager::Register(const std::string& name, Builder builder) {
     Registry().builders[name] = std::move(builder);
 }
 
-bool SceneManager::IsRegistered(const std::string& name) { return Registry().builders.contains(name); }
+bool SceneManager::IsRegistered(const std::string& name) {
+    return Registry().builders.contains(name);
+}
 
 void SceneManager::LoadAdditive(const std::string& name, std::function<void(Scene&)> onLoaded) {
     if (!IsRegistered(name)) {
@@ -104,7 +106,9 @@ Scene& SceneManager::LoadSingle(const std::string& name) {
     return scene;
 }
 
-Scene* SceneManager::Active() { return ObjectInternals::State().active; }
+Scene* SceneManager::Active() {
+    return ObjectInternals::State().active;
+}
 
 void SceneManager::SetActive(Scene& scene) {
     if (scene.loaded_) ObjectInternals::State().active = &scene;

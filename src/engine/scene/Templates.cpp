@@ -12,9 +12,13 @@ std::map<std::string, Templates::Builder, std::less<>>& Registry() {
 }
 }  // namespace
 
-void Templates::Register(const std::string& address, Builder builder) { Registry()[address] = std::move(builder); }
+void Templates::Register(const std::string& address, Builder builder) {
+    Registry()[address] = std::move(builder);
+}
 
-bool Templates::Has(const std::string& address) { return Registry().contains(address); }
+bool Templates::Has(const std::string& address) {
+    return Registry().contains(address);
+}
 
 std::vector<std::string> Templates::Addresses() {
     std::vector<std::string> result;
@@ -23,7 +27,9 @@ std::vector<std::string> Templates::Addresses() {
     return result;
 }
 
-void Templates::Clear() { Registry().clear(); }
+void Templates::Clear() {
+    Registry().clear();
+}
 
 Ref<Object> Templates::Instantiate(const std::string& address, Ref<Object> parent) {
     auto found = Registry().find(address);

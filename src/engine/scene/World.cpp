@@ -43,11 +43,12 @@ void RunHooks(World::Phase phase) {
 template <class Call>
 void ForEachLive(const char* where, bool startedOnly, Call call) {
     for (auto& component : ObjectInternals::LiveComponents(startedOnly))
-        if (component && component->IsActiveAndEnabled())
-            World::Guard(where, [&] { call(*component); });
+        if (component && component->IsActiveAndEnabled()) World::Guard(where, [&] { call(*component); });
 }
 
-void SetPhase(FramePhase phase) { ObjectInternals::State().phase = phase; }
+void SetPhase(FramePhase phase) {
+    ObjectInternals::State().phase = phase;
+}
 
 }  // namespace
 
@@ -74,7 +75,8 @@ void World::RunFrame(double unscaledSeconds) {
         ForEachLive("FixedUpdate", true, [](Component& c) { c.FixedUpdate(); });
         scheduler::ResumeFixedStep();
     }
-    if (steps == kMaxFixedSteps) state.fixedAccumulator = std::min<double>(state.fixedAccumulator, Time::FixedDeltaTime);
+    if (steps == kMaxFixedSteps)
+        state.fixedAccumulator = std::min<double>(state.fixedAccumulator, Time::FixedDeltaTime);
     state.scaledTime = frameStart + scaled;
     state.unscaledTime += real;
 
@@ -159,7 +161,9 @@ void World::Close() {
     SendQuit();
 }
 
-bool World::IsQuitting() { return ObjectInternals::State().quitting; }
+bool World::IsQuitting() {
+    return ObjectInternals::State().quitting;
+}
 
 bool World::Guard(std::string_view where, const std::function<void()>& call) {
     try {
@@ -173,9 +177,13 @@ bool World::Guard(std::string_view where, const std::function<void()>& call) {
     return false;
 }
 
-std::int64_t World::ErrorCount() { return ObjectInternals::State().errorCount; }
+std::int64_t World::ErrorCount() {
+    return ObjectInternals::State().errorCount;
+}
 
-bool World::InFrame() { return ObjectInternals::State().inFrame; }
+bool World::InFrame() {
+    return ObjectInternals::State().inFrame;
+}
 
 void World::Reset() {
     auto& state = ObjectInternals::State();

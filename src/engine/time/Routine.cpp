@@ -78,28 +78,21 @@ bool Due(Chain& chain, detail::Wait::Kind phase) {
     using Kind = detail::Wait::Kind;
     Kind kind = chain.wait.kind;
     switch (phase) {
-        case Kind::NextFixedStep:
-            return kind == Kind::NextFixedStep && state.fixedStepCount >= chain.frame;
-        case Kind::EndOfFrame:
-            return kind == Kind::EndOfFrame && state.frameCount >= chain.frame;
-        default:
-            break;
+        case Kind::NextFixedStep: return kind == Kind::NextFixedStep && state.fixedStepCount >= chain.frame;
+        case Kind::EndOfFrame: return kind == Kind::EndOfFrame && state.frameCount >= chain.frame;
+        default: break;
     }
     if (state.frameCount < chain.frame) return false;
     switch (kind) {
-        case Kind::NextFrame:
-            return true;
-        case Kind::Seconds:
-            return state.scaledTime + kTimeSlack >= chain.due;
-        case Kind::SecondsRealtime:
-            return state.unscaledTime + kTimeSlack >= chain.due;
+        case Kind::NextFrame: return true;
+        case Kind::Seconds: return state.scaledTime + kTimeSlack >= chain.due;
+        case Kind::SecondsRealtime: return state.unscaledTime + kTimeSlack >= chain.due;
         case Kind::Until: {
             bool done = false;
             World::Guard("Until", [&] { done = chain.wait.until(); });
             return done;
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -128,16 +121,12 @@ void detail::Wait::await_suspend(std::coroutine_handle<> routine) {
     chain->waiting = routine;
     chain->wait = *this;
     switch (kind) {
-        case Kind::NextFixedStep:
-            chain->frame = state.fixedStepCount + 1;
-            break;
+        case Kind::NextFixedStep: chain->frame = state.fixedStepCount + 1; break;
         case Kind::EndOfFrame:
-            chain->frame = state.inFrame && state.phase < FramePhase::EndOfFrame ? state.frameCount
-                                                                                  : state.frameCount + 1;
+            chain->frame =
+                state.inFrame && state.phase < FramePhase::EndOfFrame ? state.frameCount : state.frameCount + 1;
             break;
-        default:
-            chain->frame = state.frameCount + 1;
-            break;
+        default: chain->frame = state.frameCount + 1; break;
     }
     if (kind == Kind::Seconds) chain->due = state.scaledTime + seconds;
     if (kind == Kind::SecondsRealtime) chain->due = state.unscaledTime + seconds;
@@ -155,9 +144,13 @@ Routine::~Routine() {
     if (handle_) handle_.destroy();
 }
 
-bool Routine::Done() const { return !handle_ || handle_.done(); }
+bool Routine::Done() const {
+    return !handle_ || handle_.done();
+}
 
-bool Routine::await_ready() const noexcept { return !handle_ || handle_.done(); }
+bool Routine::await_ready() const noexcept {
+    return !handle_ || handle_.done();
+}
 
 std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<> awaiting) {
     handle_.promise().continuation = awaiting;
@@ -173,7 +166,9 @@ void StartTask(Ref<Trackable> owner, Routine routine) {
     scheduler::StartRoutine(owner.RawLifetime(), nullptr, std::move(routine));
 }
 
-int RunningRoutineCount() { return scheduler::RoutineCount(); }
+int RunningRoutineCount() {
+    return scheduler::RoutineCount();
+}
 
 namespace scheduler {
 
@@ -206,9 +201,15 @@ void StopRoutinesOf(const Component* component) {
         if (chain->component == component && !chain->ended) Destroy(*chain);
 }
 
-void ResumeFixedStep() { ResumeDue(detail::Wait::Kind::NextFixedStep); }
-void ResumeFramePhase() { ResumeDue(detail::Wait::Kind::NextFrame); }
-void ResumeEndOfFrame() { ResumeDue(detail::Wait::Kind::EndOfFrame); }
+void ResumeFixedStep() {
+    ResumeDue(detail::Wait::Kind::NextFixedStep);
+}
+void ResumeFramePhase() {
+    ResumeDue(detail::Wait::Kind::NextFrame);
+}
+void ResumeEndOfFrame() {
+    ResumeDue(detail::Wait::Kind::EndOfFrame);
+}
 
 int RoutineCount() {
     return static_cast<int>(std::count_if(Queue().chains.begin(), Queue().chains.end(),

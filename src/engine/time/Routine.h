@@ -127,7 +127,7 @@ struct Routine::promise_type {
     detail::Wait await_transform(NextFixedStep) { return {detail::Wait::Kind::NextFixedStep}; }
     detail::Wait await_transform(Until until) { return {detail::Wait::Kind::Until, 0, until}; }
     Routine&& await_transform(Routine&& routine) noexcept { return std::move(routine); }
-    Routine& await_transform(Routine& routine) noexcept { return routine; }
+    Routine&& await_transform(Routine& routine) noexcept { return std::move(routine); }
 };
 
 // Starts a fire-and-forget task that lives until it ends or `owner` is destroyed; deactivation does not

@@ -34,12 +34,24 @@ float Time::DeltaTime() {
     auto& state = ObjectInternals::State();
     return state.phase == FramePhase::Physics ? FixedDeltaTime : state.deltaTime;
 }
-float Time::UnscaledDeltaTime() { return ObjectInternals::State().unscaledDeltaTime; }
-double Time::TimeSinceStart() { return ObjectInternals::State().scaledTime; }
-double Time::UnscaledTimeSinceStart() { return ObjectInternals::State().unscaledTime; }
-float Time::TimeScale() { return ObjectInternals::State().timeScale; }
-void Time::SetTimeScale(float scale) { ObjectInternals::State().timeScale = std::max(scale, 0.0f); }
-std::int64_t Time::FrameCount() { return ObjectInternals::State().frameCount; }
+float Time::UnscaledDeltaTime() {
+    return ObjectInternals::State().unscaledDeltaTime;
+}
+double Time::TimeSinceStart() {
+    return ObjectInternals::State().scaledTime;
+}
+double Time::UnscaledTimeSinceStart() {
+    return ObjectInternals::State().unscaledTime;
+}
+float Time::TimeScale() {
+    return ObjectInternals::State().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    ObjectInternals::State().timeScale = std::max(scale, 0.0f);
+}
+std::int64_t Time::FrameCount() {
+    return ObjectInternals::State().frameCount;
+}
 
 void Delay(Ref<Trackable> owner, float seconds, std::function<void()> action, bool unscaled) {
     if (owner.RawLifetime() && !owner) return;
@@ -91,7 +103,9 @@ void RunTimedCalls() {
     std::erase_if(calls, [](const std::unique_ptr<TimedCall>& c) { return c->cancelled; });
 }
 
-void ClearTimedCalls() { Calls().clear(); }
+void ClearTimedCalls() {
+    Calls().clear();
+}
 
 }  // namespace scheduler
 

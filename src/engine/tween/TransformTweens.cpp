@@ -15,8 +15,8 @@ Tween Vector(Ref<Object> target, Vec2 (RectTransform::*get)() const, void (RectT
 }
 
 // One axis of a vector property: the other axis is read afresh at every write, so another tween may own it.
-Tween Axis(Ref<Object> target, Vec2 (RectTransform::*get)() const, void (RectTransform::*set)(Vec2), bool x,
-           float end, float duration, bool snapping) {
+Tween Axis(Ref<Object> target, Vec2 (RectTransform::*get)() const, void (RectTransform::*set)(Vec2), bool x, float end,
+           float duration, bool snapping) {
     return Tween::To<float>(
                target,
                [target, get, x] {
@@ -32,7 +32,9 @@ Tween Axis(Ref<Object> target, Vec2 (RectTransform::*get)() const, void (RectTra
         .SetSnapping(snapping);
 }
 
-void SetScale(RectTransform& rect, Vec2 scale) { rect.SetLocalScale(scale); }
+void SetScale(RectTransform& rect, Vec2 scale) {
+    rect.SetLocalScale(scale);
+}
 
 class RotateProperty : public TweenProperty {
 public:
@@ -60,8 +62,7 @@ Tween Move(Ref<Object> target, Vec2 end, float duration, bool snapping) {
     return Vector(target, &RectTransform::WorldPosition, &RectTransform::SetWorldPosition, end, duration, snapping);
 }
 Tween MoveX(Ref<Object> target, float end, float duration, bool snapping) {
-    return Axis(target, &RectTransform::WorldPosition, &RectTransform::SetWorldPosition, true, end, duration,
-                snapping);
+    return Axis(target, &RectTransform::WorldPosition, &RectTransform::SetWorldPosition, true, end, duration, snapping);
 }
 Tween MoveY(Ref<Object> target, float end, float duration, bool snapping) {
     return Axis(target, &RectTransform::WorldPosition, &RectTransform::SetWorldPosition, false, end, duration,
@@ -72,8 +73,7 @@ Tween LocalMove(Ref<Object> target, Vec2 end, float duration, bool snapping) {
     return Vector(target, &RectTransform::LocalPosition, &RectTransform::SetLocalPosition, end, duration, snapping);
 }
 Tween LocalMoveX(Ref<Object> target, float end, float duration, bool snapping) {
-    return Axis(target, &RectTransform::LocalPosition, &RectTransform::SetLocalPosition, true, end, duration,
-                snapping);
+    return Axis(target, &RectTransform::LocalPosition, &RectTransform::SetLocalPosition, true, end, duration, snapping);
 }
 Tween LocalMoveY(Ref<Object> target, float end, float duration, bool snapping) {
     return Axis(target, &RectTransform::LocalPosition, &RectTransform::SetLocalPosition, false, end, duration,
@@ -95,19 +95,27 @@ Tween AnchorPosY(Ref<Object> target, float end, float duration, bool snapping) {
 
 Tween Scale(Ref<Object> target, Vec2 end, float duration) {
     return Tween::To<Vec2>(
-        target, [target] { return target->Rect().LocalScale(); },
-        [target](Vec2 v) { SetScale(target->Rect(), v); }, end, duration);
+        target, [target] { return target->Rect().LocalScale(); }, [target](Vec2 v) { SetScale(target->Rect(), v); },
+        end, duration);
 }
-Tween Scale(Ref<Object> target, float end, float duration) { return Scale(target, Vec2{end, end}, duration); }
+Tween Scale(Ref<Object> target, float end, float duration) {
+    return Scale(target, Vec2{end, end}, duration);
+}
 Tween ScaleX(Ref<Object> target, float end, float duration) {
     return Tween::To<float>(
         target, [target] { return target->Rect().LocalScale().x; },
-        [target](float x) { SetScale(target->Rect(), {x, target->Rect().LocalScale().y}); }, end, duration);
+        [target](float x) {
+            SetScale(target->Rect(), {x, target->Rect().LocalScale().y});
+        },
+        end, duration);
 }
 Tween ScaleY(Ref<Object> target, float end, float duration) {
     return Tween::To<float>(
         target, [target] { return target->Rect().LocalScale().y; },
-        [target](float y) { SetScale(target->Rect(), {target->Rect().LocalScale().x, y}); }, end, duration);
+        [target](float y) {
+            SetScale(target->Rect(), {target->Rect().LocalScale().x, y});
+        },
+        end, duration);
 }
 
 Tween Rotate(Ref<Object> target, float degrees, float duration, RotateMode mode) {

@@ -159,17 +159,16 @@ public:
 
     // Moves every child to sequence time `b`, coming from `a`. Children not yet reached go first, the
     // latest of them first, so that those reached (in order) write last: each property ends with the
-    // value of the child that owns this moment.
+    // value of the child that owns this moment. Callbacks passed on the way forward run after that.
     void Sweep(std::int64_t loop, double a, double b) {
         std::vector<Child*> unreached;
         std::vector<Child*> reached;
+        std::vector<Child*> callbacks;
         for (auto& child : children) {
-            if (child.tween) {
+            if (child.tween)
                 (b - child.at < 0 ? unreached : reached).push_back(&child);
-            } else if (b >= a && child.at <= b && (child.at > a || child.firedLoop != loop)) {
-                child.firedLoop = loop;
-                Fire(child.callback, "sequence callback");
-            }
+            else if (b >= a && child.at <= b && (child.at > a || child.firedLoop != loop))
+                callbacks.push_back(&child);
         }
         std::reverse(unreached.begin(), unreached.end());
         for (auto* list : {&unreached, &reached})
@@ -183,6 +182,11 @@ public:
                 child->lastPosition = cp;
                 tween.Goto(cp);
             }
+        // Callbacks see the children already at the new time.
+        for (Child* child : callbacks) {
+            child->firedLoop = loop;
+            Fire(child->callback, "sequence callback");
+        }
     }
 
     void Advance(double dt) {
@@ -378,7 +382,9 @@ Tween& Tween::Insert(float at, Tween child) {
     return *this;
 }
 
-Tween& Tween::Append(Tween child) { return core_ ? Insert(static_cast<float>(core_->length), std::move(child)) : *this; }
+Tween& Tween::Append(Tween child) {
+    return core_ ? Insert(static_cast<float>(core_->length), std::move(child)) : *this;
+}
 
 Tween& Tween::Join(Tween child) {
     return core_ ? Insert(static_cast<float>(core_->lastStart), std::move(child)) : *this;
@@ -433,10 +439,18 @@ void Tween::Kill(bool complete) {
     if (core_ && !core_->nested) core_->Kill(complete);
 }
 
-bool Tween::IsActive() const { return core_ && !core_->killed && !core_->TargetGone(); }
-bool Tween::IsPlaying() const { return IsActive() && core_->playing; }
-bool Tween::IsComplete() const { return core_ && core_->completed; }
-bool Tween::IsBackwards() const { return core_ && core_->backwards; }
+bool Tween::IsActive() const {
+    return core_ && !core_->killed && !core_->TargetGone();
+}
+bool Tween::IsPlaying() const {
+    return IsActive() && core_->playing;
+}
+bool Tween::IsComplete() const {
+    return core_ && core_->completed;
+}
+bool Tween::IsBackwards() const {
+    return core_ && core_->backwards;
+}
 
 float Tween::Duration(bool includeLoops) const {
     if (!core_) return 0;
@@ -444,7 +458,9 @@ float Tween::Duration(bool includeLoops) const {
     return static_cast<float>(core_->FullLength() - core_->delay);
 }
 
-float Tween::Elapsed() const { return core_ ? static_cast<float>(std::max(0.0, core_->position - core_->delay)) : 0; }
+float Tween::Elapsed() const {
+    return core_ ? static_cast<float>(std::max(0.0, core_->position - core_->delay)) : 0;
+}
 
 Ref<Trackable> Tween::Target() const {
     if (!core_ || !core_->target || !core_->target->alive) return {};
