@@ -1,0 +1,147 @@
+#include "engine/sdl/SdlPainter.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/render/PictureInfo.h"
+#include "engine/sdl/OffscreenCanvas.h"
+#include "engine/storage/TempFolder.h"
+
+namespace engine::sdl {
+namespace {
+
+struct Pixel {
+    int r, g, b, a;
+};
+
+Pixel At(const device::Image& image, int x, int y) {
+    auto* p = &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// A quad from canvas `rect`, the whole picture across it.
+render::TriangleBatch Quad(Rect rect, std::string picture = "", Color color = Color::White()) {
+    render::TriangleBatch batch;
+    batch.picture = std::move(picture);
+    batch.pictureSize = {rect.width, rect.height};
+    batch.vertices = {{{rect.x, rect.y}, {0, 0}, color},
+                      {{rect.x + rect.width, rect.y}, {1, 0}, color},
+                      {{rect.x + rect.width, rect.y + rect.height}, {1, 1}, color},
+                      {{rect.x, rect.y + rect.height}, {0, 1}, color}};
+    batch.indices = {0, 1, 2, 0, 2, 3};
+    return batch;
+}
+
+// The canvas at 585 by 1266 pixels is half size: canvas (x, y) is pixel (x / 2, (2532 - y) / 2).
+class SdlPainterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Blue on top, yellow below, so a flipped picture shows.
+        std::ofstream(folder / "split.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+               R"(<rect x="0" y="0" width="100" height="50" fill="#0000ff"/>)"
+               R"(<rect x="0" y="50" width="100" height="50" fill="#ffff00"/></svg>)";
+    }
+
+    test::TempFolder folder;
+    FontLibrary libraries;
+    OffscreenCanvas canvas{585, 1266, LocateIn(folder.Path(), {".svg", ".png"})};
+};
+
+TEST_F(SdlPainterTest, DrawsPicturesUprightInTheLetterboxedCanvas) {
+    EXPECT_EQ(canvas.Painter().PictureSize("split"), (Vec2{100, 100}));
+    EXPECT_FALSE(canvas.Painter().PictureSize("missing"));
+    render::DrawList frame;
+    frame.Triangles(Quad({600, 1200, 200, 200}, "split"));
+    frame.Triangles(Quad({0, 0, 100, 100}, "", Color{1, 0, 0, 1}));
+    frame.Triangles(Quad({200, 0, 100, 100}, "missing"));
+    auto image = canvas.Draw(frame, Color{0, 1, 0, 1});
+    ASSERT_TRUE(image);
+    // The picture covers pixels 300..400 by 566..666; its top half is blue.
+    auto top = At(*image, 350, 580), bottom = At(*image, 350, 650);
+    EXPECT_GT(top.b, 200);
+    EXPECT_LT(top.r, 50);
+    EXPECT_GT(bottom.r, 200);
+    EXPECT_LT(bottom.b, 50);
+    auto red = At(*image, 25, 1266 - 25);
+    EXPECT_EQ(red.r, 255);
+    EXPECT_EQ(red.g, 0);
+    EXPECT_EQ(At(*image, 125, 1266 - 25).g, 255);  // a missing picture draws nothing
+}
+
+TEST_F(SdlPainterTest, GreysPicturesAndClipsToNestedRectangles) {
+    render::DrawList frame;
+    auto grey = Quad({0, 1200, 200, 200}, "split");
+    grey.greyscale = true;
+    frame.Triangles(grey);
+    frame.PushClip({400, 0, 400, 400});
+    frame.PushClip({0, 0, 600, 200});  // leaves canvas 400..600 by 0..200
+    frame.Triangles(Quad({0, 0, 1170, 1000}, "", Color{1, 0, 0, 1}));
+    frame.PopClip();
+    frame.PopClip();
+    auto image = canvas.Draw(frame, Color::Black());
+    ASSERT_TRUE(image);
+    auto pixel = At(*image, 50, 580);
+    EXPECT_EQ(pixel.r, pixel.g);
+    EXPECT_EQ(pixel.g, pixel.b);
+    EXPECT_GT(pixel.r, 0);
+    EXPECT_EQ(At(*image, 250, 1266 - 50).r, 255);  // inside both clips
+    EXPECT_EQ(At(*image, 150, 1266 - 50).r, 0);    // outside the first
+    EXPECT_EQ(At(*image, 250, 1266 - 150).r, 0);   // outside the second
+}
+
+TEST_F(SdlPainterTest, DrawsOutlinedTextWhereTheLayoutPutsIt) {
+    render::FontSpec heading{render::FontFamily::Heading, 120};
+    auto& painter = canvas.Painter();
+    auto line = painter.Line(heading);
+    EXPECT_GT(line.ascent, 60);
+    EXPECT_GT(line.lineHeight, line.ascent);
+    EXPECT_GT(painter.Advance(heading, U'W'), painter.Advance(heading, U'i'));
+    EXPECT_FLOAT_EQ(painter.Advance({render::FontFamily::Heading, 240}, U'W'), 2 * painter.Advance(heading, U'W'));
+
+    render::DrawList frame;
+    frame.Text({.text = "LUMO",
+                .font = heading,
+                .origin = {100, 1000},
+                .color = Color::White(),
+                .outlineWidth = 8,
+                .outlineColor = Color{1, 0, 0, 1}});
+    auto image = canvas.Draw(frame, Color::Black());
+    ASSERT_TRUE(image);
+    float width = 0;
+    for (char32_t c : std::u32string(U"LUMO"))
+        width += painter.Advance(heading, c);
+    // Count white and red pixels inside the run's box and outside it.
+    int white = 0, red = 0, outside = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            auto p = At(*image, x, y);
+            bool inBox = x >= 40 && x <= 60 + width / 2 && y >= (1532 - line.ascent) / 2 - 10 && y <= 766 + 10;
+            if (p.r + p.g + p.b == 0) continue;
+            if (!inBox) ++outside;
+            if (p.r > 200 && p.g > 200 && p.b > 200) ++white;
+            if (p.r > 200 && p.g < 60) ++red;
+        }
+    EXPECT_GT(white, 300);
+    EXPECT_GT(red, 100);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(SdlPainterTest, CapturesAFrameAsPng) {
+    render::DrawList frame;
+    frame.Triangles(Quad({0, 0, 1170, 2532}, "split"));
+    auto image = canvas.Draw(frame);
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(SavePng(*image, folder / "shot.png"));
+    EXPECT_EQ(render::PictureFileSize(folder / "shot.png"), (Vec2{585, 1266}));
+    std::ifstream in(folder / "shot.png", std::ios::binary);
+    std::string signature(8, '\0');
+    in.read(signature.data(), 8);
+    EXPECT_EQ(signature, std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_FALSE(SavePng({}, folder / "empty.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "empty.png"));
+}
+
+}  // namespace
+}  // namespace engine::sdl
