@@ -1,11 +1,10 @@
 #include "framework/content/AdressableAssetLoader.h"
 
 #include "engine/scene/Templates.h"
-#include "framework/windows/NextFrameCall.h"
 #include "framework/utils/QuillonUtils.h"
+#include "framework/windows/NextFrameCall.h"
 
 namespace Quillon::Addressable {
-
 
 bool AssetReference::RuntimeKeyIsValid() const {
     return !address.empty() && engine::Templates::Has(address);

@@ -1,8 +1,8 @@
 #include "framework/windows/ScreenManager.h"
 
 #include "engine/scene/Scene.h"
-#include "framework/windows/NextFrameCall.h"
 #include "framework/utils/QuillonUtils.h"
+#include "framework/windows/NextFrameCall.h"
 #include "framework/windows/PopupBase.h"
 #include "framework/windows/WindowBase.h"
 

@@ -80,9 +80,7 @@ void ScreenManager2::ChangeScreen(Window newScreen, ScreenType screenType, bool 
             Create(newScreen, false, enableDelay);
             break;
         case ScreenType::Additive:
-        default:
-            Create(newScreen, true, enableDelay);
-            break;
+        default: Create(newScreen, true, enableDelay); break;
     }
     m_PreviousScreenType = m_CurrentScreenType;
     m_CurrentScreenType = newScreen;

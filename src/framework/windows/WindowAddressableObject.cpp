@@ -32,30 +32,29 @@ void WindowAddressableObject::Instantiate(engine::Ref<engine::Object> parent, bo
     IsObjectinstantiating = true;
     std::weak_ptr<std::uint64_t> token = generation_;
     std::uint64_t generation = *generation_;
-    loader->Instantiate(
-        assetRefObj, parent, instantiateInWorldSpace,
-        [this, token, generation, loader, completion = std::move(completion)](bool success,
-                                                                               AsyncOperationHandle handle) {
-            auto current = token.lock();
-            if (!current || *current != generation) {
-                // Released (or gone) while it was being made: the instance has no one to show it.
-                if (success && loader)
-                    loader->Release<engine::Object>(handle);
-                else if (success && handle.Result)
-                    engine::Object::Destroy(handle.Result);
-                if (current) completion(false);
-                return;
-            }
-            IsObjectinstantiating = false;
-            if (success) {
-                asyncObj = handle;
-                gameObject = handle.Result;
-                IsObjectExist = true;
-            } else {
-                IsObjectExist = false;
-            }
-            completion(success);
-        });
+    loader->Instantiate(assetRefObj, parent, instantiateInWorldSpace,
+                        [this, token, generation, loader, completion = std::move(completion)](
+                            bool success, AsyncOperationHandle handle) {
+                            auto current = token.lock();
+                            if (!current || *current != generation) {
+                                // Released (or gone) while it was being made: the instance has no one to show it.
+                                if (success && loader)
+                                    loader->Release<engine::Object>(handle);
+                                else if (success && handle.Result)
+                                    engine::Object::Destroy(handle.Result);
+                                if (current) completion(false);
+                                return;
+                            }
+                            IsObjectinstantiating = false;
+                            if (success) {
+                                asyncObj = handle;
+                                gameObject = handle.Result;
+                                IsObjectExist = true;
+                            } else {
+                                IsObjectExist = false;
+                            }
+                            completion(success);
+                        });
 }
 
 void WindowAddressableObject::Release() {
