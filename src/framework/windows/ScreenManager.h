@@ -46,8 +46,8 @@ public:
     // Every key of Window with its template at WindowAddress(key).
     void SetDefaultScreens();
 
-    // Opens a window; success is told through OnScreenChange and `onComplete`. enableDelay waits for the
-    // end of the frame before an additive load; it means nothing for Replace.
+    // Opens a window; success is told through OnScreenChange and `onComplete`. enableDelay starts an
+    // additive load one frame later; it means nothing for Replace.
     void ChangeScreen(Window newScreen, ScreenType screenType, bool enableDelay = false, Action onComplete = {});
     // Closes the topmost additive window that is not already closing; a popup animates out first.
     void CloseLastAdditiveScreen(Action onComplete = {});
@@ -79,9 +79,9 @@ private:
         Window current, previous, replace;
     };
     void BeginAdditiveLoad(Window key, bool enableDelay, std::function<void()> onSuccess,
-                           std::function<void()> onFailure);
+                           std::function<void(bool appended)> onFailure);
+    void AdditiveLoad(Window key, std::function<void()> onSuccess, std::function<void(bool appended)> onFailure);
     void BeginReplaceLoad(Window key, std::function<void()> onSuccess, std::function<void()> onFailure);
-    void Load(Window key, std::function<void()> onSuccess, std::function<void()> onFailure);
     void Report(Window opened, const Action& onComplete);
     void RollBack(Window key, Snapshot before, bool appended);
     void CloseStep(Window key, engine::Ref<WindowBase> window, const Action& onComplete);

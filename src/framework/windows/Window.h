@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Quillon {
 
@@ -50,10 +51,12 @@ enum class ScreenType : int {
 };
 
 // The row name ("MainNavigation"), or the number for a value that has no row.
-std::string_view WindowName(Window window);
-std::string_view ScreenTypeName(ScreenType type);
+std::string WindowName(Window window);
+std::string ScreenTypeName(ScreenType type);
 
 // The content address of a window's template: "windows/" followed by the row name.
 std::string WindowAddress(Window window);
+// Every key but None, in value order.
+const std::vector<Window>& AllWindows();
 
 }  // namespace Quillon
