@@ -1,8 +1,75 @@
 #include "economy/VirtualItem.h"
 
+#include "economy/resources/PlayerResourceManager.h"
+#include "economy/resources/ResourceRules.h"
 #include "framework/state/QuillonConfig.h"
+#include "framework/utils/QuillonUtils.h"
 
 namespace Quillon {
+
+namespace {
+constexpr const char* kNotApplicable = "NOT APPLICABLE BUT INVESTIGATE IF HAPENING FOR ANYTHING EXCEPT UPGRADABLE";
+}
+
+void VirtualItem::invokeCurrencyBalanceChangedListeners() {
+    if (!onCurrencyBalanceChanged.Empty()) onCurrencyBalanceChanged.Invoke();
+}
+
+void VirtualItem::Give(int /*quantity*/) {
+    QuillonUtils::LogWarning(kNotApplicable);
+}
+
+void VirtualItem::Take(int /*quantity*/) {
+    QuillonUtils::LogWarning(kNotApplicable);
+}
+
+void VirtualItem::DeductCurrencyBalance(const std::string& purchaseCurrency, int puchasePrice) {
+    QuillonUtils::Log(std::string(TypeName()) + "  DeductCurrencyBalance");
+    PlayerResourceManager::Take(purchaseCurrency, puchasePrice);
+    invokeCurrencyBalanceChangedListeners();
+}
+
+int Currency::GetBalance() const {
+    return ResourceRules::SaturatingAdd(balance, collectedBalance);
+}
+
+void Currency::Give(int quantity) {
+    collectedBalance = ResourceRules::SaturatingAdd(collectedBalance, quantity);
+}
+
+void Currency::Take(int quantity) {
+    if (quantity < 0) return;
+    auto after = ResourceRules::Take({balance, collectedBalance}, quantity);
+    balance = after.settled;
+    collectedBalance = after.pending;
+    invokeCurrencyBalanceChangedListeners();
+}
+
+void Currency::UpdateBalance() {
+    balance = ResourceRules::Fold({balance, collectedBalance}, maxBalance).settled;
+    invokeCurrencyBalanceChangedListeners();
+    collectedBalance = 0;
+}
+
+int PowerUp::GetBalance() const {
+    return ResourceRules::SaturatingAdd(balance, collectedBalance);
+}
+
+void PowerUp::Give(int quantity) {
+    collectedBalance = ResourceRules::SaturatingAdd(collectedBalance, quantity);
+}
+
+void PowerUp::Take(int quantity) {
+    if (quantity < 0) return;
+    auto after = ResourceRules::Take({balance, collectedBalance}, quantity);
+    balance = after.settled;
+    collectedBalance = after.pending;
+}
+
+void PowerUp::UpdateBalance() {
+    balance = ResourceRules::FoldUnbounded({balance, collectedBalance}).settled;
+    collectedBalance = 0;
+}
 
 std::shared_ptr<VirtualItem> StoreItems::MakeFresh(std::string_view itemId) {
     std::string id(itemId);

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "economy/resources/ListenerList.h"
+
 namespace Quillon {
 
 // The kinds of inventory item. The number is stored in the player data file inside each item.
@@ -19,6 +21,7 @@ enum class VirtualItemType : int {
 
 // One item of the player's inventory, as the player data file stores it: the records hold a settled
 // balance and a pending one (collectedBalance), into which every grant goes until the home screen folds it.
+// The operations are the item's own; the resource manager picks among them by the item's type and saves.
 class VirtualItem {
 public:
     virtual ~VirtualItem() = default;
@@ -26,8 +29,24 @@ public:
     std::string itemId;
     VirtualItemType virtualItemType;
 
+    // Raised after a currency's balance changes; nothing in the game subscribes to it.
+    static inline ListenerList<> onCurrencyBalanceChanged;
+    static void invokeCurrencyBalanceChangedListeners();
+
+    virtual int GetBalance() const { return 0; }
+    virtual bool Buy() { return false; }
+    virtual void Give(int quantity);
+    virtual void Take(int quantity);
+    virtual bool CanAfford() const { return false; }
+    virtual std::string GetPurchaseCurrency() const { return "COIN_CURRENCY"; }
+    virtual int GetPurchaseValue() const { return 100; }
+    // Takes the price through the resource manager, which saves.
+    void DeductCurrencyBalance(const std::string& purchaseCurrency, int puchasePrice);
+
 protected:
     VirtualItem(std::string id, VirtualItemType type) : itemId(std::move(id)), virtualItemType(type) {}
+    // The type's name for log lines.
+    virtual std::string_view TypeName() const = 0;
 };
 
 // Coins and the build currency (lotus). Folding the pending balance in bounds the sum by maxBalance.
@@ -42,6 +61,22 @@ public:
     int balance = 0;
     int collectedBalance = 0;
     int maxBalance = kDefaultMaxBalance;
+
+    int MaxBalance() const { return maxBalance; }
+    // Settled plus pending, saturating.
+    int GetBalance() const override;
+    // Adds to the pending balance (saturating); the bound applies only when folding.
+    void Give(int quantity) override;
+    // Settled first, then pending, never below zero; a negative quantity takes nothing.
+    void Take(int quantity) override;
+    int GetNonCollectedBalance() const { return balance; }
+    int GetCollectedBalance() const { return collectedBalance; }
+    // Folds pending into settled, bounded by 0..maxBalance; what lies above the bound is dropped.
+    void UpdateBalance();
+    void ResetBalance() { balance = 0; }
+
+protected:
+    std::string_view TypeName() const override { return "Currency"; }
 };
 
 // Undo, super-undo and mixer. The purchase price and currency are recorded but not used for buying.
@@ -56,6 +91,19 @@ public:
     std::string purchaseCurrency;
     int balance = 0;
     int collectedBalance = 0;
+
+    int GetBalance() const override;
+    void Give(int quantity) override;
+    void Take(int quantity) override;
+    int GetNonCollectedBalance() const { return balance; }
+    int GetCollectedBalance() const { return collectedBalance; }
+    // Folds pending into settled with no bound but the int's own.
+    void UpdateBalance();
+    // Only the settled balance counts: a pending grant cannot be used until it has been shown.
+    bool isAvailable() const { return balance > 0; }
+
+protected:
+    std::string_view TypeName() const override { return "PowerUp"; }
 };
 
 // The inventory table: item id to item.
