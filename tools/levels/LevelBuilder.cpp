@@ -79,11 +79,14 @@ struct DrawnBoard {
     std::string look;
 };
 
+// `avoid` names the shape of the same board of the level before, which this board must not repeat.
 DrawnBoard DrawBoard(const LevelSources& sources, int firstShape, int firstRecipe, int boardTiles, int minLayers,
-                     int maxLayers, int maxAnchorRow, const std::string& file, const std::string& key) {
+                     int maxLayers, int maxAnchorRow, const std::string& file, const std::string& key,
+                     const std::string& avoid = {}) {
     const int shapes = static_cast<int>(sources.shapes.size());
     for (int s = 0; s < shapes; ++s) {
         const auto& shape = sources.shapes[(firstShape + s) % shapes];
+        if (shape.name == avoid) continue;
         if (maxAnchorRow < GridSO::MAX_ANCHOR && shape.Height() > maxAnchorRow + 2) continue;
         for (int r = 0; r < ShapeBoards::RecipeCount(); ++r) {
             const int recipe = (firstRecipe + r) % ShapeBoards::RecipeCount();
@@ -105,6 +108,11 @@ void AddLayout(BuiltLevels& built, const std::string& key, const LevelDataSO::Pl
     built.lookOf[key] = look;
 }
 
+std::string ShapeOf(const BuiltLevels& built, const std::string& key) {
+    const auto found = built.lookOf.find(key);
+    return found == built.lookOf.end() ? std::string{} : found->second.substr(0, found->second.find(' '));
+}
+
 void GenerateLevel(const LevelSources& sources, BuiltLevels& built, int level, const std::vector<int>& order) {
     const std::string file = LevelSourceFiles::GENERATOR;
     const auto* band = sources.BandOf(level);
@@ -121,7 +129,8 @@ void GenerateLevel(const LevelSources& sources, BuiltLevels& built, int level, c
     const int stackTiles = GachaLevelDataSO::TileCount(stacks);
     const int recipe1 = random.Range(0, ShapeBoards::RecipeCount());
     auto board1 = DrawBoard(sources, order[level], recipe1, total1 - stackTiles, band->minLayers, band->maxLayers,
-                            stacks.empty() ? GridSO::MAX_ANCHOR : kMaxRowWithStacks, file, key1);
+                            stacks.empty() ? GridSO::MAX_ANCHOR : kMaxRowWithStacks, file, key1,
+                            ShapeOf(built, LevelKey::Make(level - 1, 1)));
     AddLayout(built, key1, ToPlacements(board1.layers, grid), stacks, file, board1.look);
 
     // Board 0: a small warm-up of another shape.
@@ -129,7 +138,7 @@ void GenerateLevel(const LevelSources& sources, BuiltLevels& built, int level, c
     const int total0 = MultipleOfThreeIn(band->board0Min, band->board0Max, random.Value());
     const int shape0 = (order[level] + shapes / 2 + random.Range(0, 3)) % shapes;
     auto board0 = DrawBoard(sources, shape0, random.Range(0, ShapeBoards::RecipeCount()), total0, 1, 3,
-                            GridSO::MAX_ANCHOR, file, key0);
+                            GridSO::MAX_ANCHOR, file, key0, ShapeOf(built, LevelKey::Make(level - 1, 0)));
     AddLayout(built, key0, ToPlacements(board0.layers, grid), {}, file, board0.look);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-#include <set>
+#include <map>
 
 #include "board/rules/LevelKey.h"
 #include "board/rules/PictureDealer.h"
@@ -63,15 +63,20 @@ std::vector<std::string> LevelRules::CheckBoard(const LevelDataSO::Placements& p
         }
         layerCount = std::max(layerCount, layer + 1);
     }
+    // Two tiles of one layer overlap when their anchors lie within one cell of each other either way.
+    std::map<std::pair<int, int>, std::size_t> seen;  // (layer, row * 16 + column) to tile
     for (std::size_t a = 0; a < cells.size(); ++a) {
-        for (std::size_t b = a + 1; b < cells.size(); ++b) {
-            if (cells[a].layer == cells[b].layer && std::abs(cells[a].row - cells[b].row) < 2 &&
-                std::abs(cells[a].column - cells[b].column) < 2) {
-                broken.push_back("tiles " + GridSO::Address(cells[a].row, cells[a].column) + " and " +
-                                 GridSO::Address(cells[b].row, cells[b].column) + " overlap on layer " +
-                                 std::to_string(cells[a].layer));
+        for (int dr = -1; dr <= 1; ++dr) {
+            for (int dc = -1; dc <= 1; ++dc) {
+                const auto other = seen.find({cells[a].layer, (cells[a].row + dr) * 16 + cells[a].column + dc});
+                if (other == seen.end()) continue;
+                const auto& b = cells[other->second];
+                broken.push_back("tiles " + GridSO::Address(b.row, b.column) + " and " +
+                                 GridSO::Address(cells[a].row, cells[a].column) + " overlap on layer " +
+                                 std::to_string(b.layer));
             }
         }
+        seen.emplace(std::pair{cells[a].layer, cells[a].row * 16 + cells[a].column}, a);
     }
     if (!placements.empty() && (layerCount < limits.minLayers || layerCount > limits.maxLayers)) {
         broken.push_back("the board has " + std::to_string(layerCount) + " layers, not " +
