@@ -13,7 +13,7 @@ namespace {
 
 using ::testing::HasSubstr;
 
-const std::filesystem::path kSources = std::filesystem::path(LUMO_SOURCE_CONTENT_DIR) / "levels";
+const std::filesystem::path kSources = std::filesystem::path(LUMO_SOURCE_CONTENT) / "levels";
 
 class LevelBuilderTest : public ::testing::Test {
 protected:

@@ -22,14 +22,15 @@ using Quillon::LevelRules;
 constexpr int kHandMadeLevels = 30;
 constexpr int kMaxRowWithStacks = 10;
 
-LevelDataSO::Placements ToPlacements(const BoardLayers& layers, const GridSO& grid) {
+// The grid is every anchor row by row, so an anchor's index follows from its row and column.
+LevelDataSO::Placements ToPlacements(const BoardLayers& layers) {
     LevelDataSO::Placements placements;
     for (std::size_t k = 0; k < layers.size(); ++k) {
         auto anchors = layers[k];
         std::sort(anchors.begin(), anchors.end());
         for (const auto& anchor : anchors) {
-            placements.push_back(
-                {static_cast<std::uint8_t>(k), grid.GetByteIndex(GridSO::Address(anchor.row, anchor.column))});
+            placements.push_back({static_cast<std::uint8_t>(k),
+                                  static_cast<std::uint8_t>(anchor.row * (GridSO::MAX_ANCHOR + 1) + anchor.column)});
         }
     }
     return placements;
@@ -119,7 +120,6 @@ void GenerateLevel(const LevelSources& sources, BuiltLevels& built, int level, c
     if (!band) throw ContentError(file, LevelKey::Make(level, 1), "no band holds this level");
     engine::Random random(sources.seed * 1000003u + static_cast<std::uint64_t>(level));
     const int shapes = static_cast<int>(sources.shapes.size());
-    const auto& grid = built.data.gridSO;
 
     // Board 1: the level's main board.
     const std::string key1 = LevelKey::Make(level, 1);
@@ -131,7 +131,7 @@ void GenerateLevel(const LevelSources& sources, BuiltLevels& built, int level, c
     auto board1 = DrawBoard(sources, order[level], recipe1, total1 - stackTiles, band->minLayers, band->maxLayers,
                             stacks.empty() ? GridSO::MAX_ANCHOR : kMaxRowWithStacks, file, key1,
                             ShapeOf(built, LevelKey::Make(level - 1, 1)));
-    AddLayout(built, key1, ToPlacements(board1.layers, grid), stacks, file, board1.look);
+    AddLayout(built, key1, ToPlacements(board1.layers), stacks, file, board1.look);
 
     // Board 0: a small warm-up of another shape.
     const std::string key0 = LevelKey::Make(level, 0);
@@ -139,7 +139,7 @@ void GenerateLevel(const LevelSources& sources, BuiltLevels& built, int level, c
     const int shape0 = (order[level] + shapes / 2 + random.Range(0, 3)) % shapes;
     auto board0 = DrawBoard(sources, shape0, random.Range(0, ShapeBoards::RecipeCount()), total0, 1, 3,
                             GridSO::MAX_ANCHOR, file, key0, ShapeOf(built, LevelKey::Make(level - 1, 0)));
-    AddLayout(built, key0, ToPlacements(board0.layers, grid), {}, file, board0.look);
+    AddLayout(built, key0, ToPlacements(board0.layers), {}, file, board0.look);
 }
 
 }  // namespace
@@ -150,7 +150,7 @@ BuiltLevels LevelBuilder::Build(const LevelSources& sources) {
     data.gridSO = GridSO::AllAnchors();
 
     for (const auto& [key, board] : sources.hand) {
-        AddLayout(built, key, ToPlacements(board.layers, data.gridSO), board.stacks, LevelSourceFiles::HAND, "hand");
+        AddLayout(built, key, ToPlacements(board.layers), board.stacks, LevelSourceFiles::HAND, "hand");
     }
     const auto order =
         ShapeOrder(sources.seed, static_cast<int>(sources.shapes.size()), LevelRules::LAST_LEVEL_IN_GAME + 1);
@@ -170,7 +170,7 @@ BuiltLevels LevelBuilder::Build(const LevelSources& sources) {
         const auto board = DrawBoard(sources, static_cast<int>(shape - sources.shapes.data()),
                                      random.Range(0, ShapeBoards::RecipeCount()), recipe.tiles, 1, 6,
                                      GridSO::MAX_ANCHOR, LevelSourceFiles::DAILY, key);
-        data.dailyPuzzleLeveldataSO.AddKeyAndValues(key, ToPlacements(board.layers, data.gridSO));
+        data.dailyPuzzleLeveldataSO.AddKeyAndValues(key, ToPlacements(board.layers));
         built.lookOf["daily " + key] = board.look;
     }
 
