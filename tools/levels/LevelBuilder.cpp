@@ -22,14 +22,15 @@ using Quillon::LevelRules;
 constexpr int kHandMadeLevels = 30;
 constexpr int kMaxRowWithStacks = 10;
 
-LevelDataSO::Placements ToPlacements(const BoardLayers& layers, const GridSO& grid) {
+// The grid is every anchor row by row, so an anchor's index follows from its row and column.
+LevelDataSO::Placements ToPlacements(const BoardLayers& layers) {
     LevelDataSO::Placements placements;
     for (std::size_t k = 0; k < layers.size(); ++k) {
         auto anchors = layers[k];
         std::sort(anchors.begin(), anchors.end());
         for (const auto& anchor : anchors) {
-            placements.push_back(
-                {static_cast<std::uint8_t>(k), grid.GetByteIndex(GridSO::Address(anchor.row, anchor.column))});
+            placements.push_back({static_cast<std::uint8_t>(k),
+                                  static_cast<std::uint8_t>(anchor.row * (GridSO::MAX_ANCHOR + 1) + anchor.column)});
         }
     }
     return placements;
@@ -79,11 +80,14 @@ struct DrawnBoard {
     std::string look;
 };
 
+// `avoid` names the shape of the same board of the level before, which this board must not repeat.
 DrawnBoard DrawBoard(const LevelSources& sources, int firstShape, int firstRecipe, int boardTiles, int minLayers,
-                     int maxLayers, int maxAnchorRow, const std::string& file, const std::string& key) {
+                     int maxLayers, int maxAnchorRow, const std::string& file, const std::string& key,
+                     const std::string& avoid = {}) {
     const int shapes = static_cast<int>(sources.shapes.size());
     for (int s = 0; s < shapes; ++s) {
         const auto& shape = sources.shapes[(firstShape + s) % shapes];
+        if (shape.name == avoid) continue;
         if (maxAnchorRow < GridSO::MAX_ANCHOR && shape.Height() > maxAnchorRow + 2) continue;
         for (int r = 0; r < ShapeBoards::RecipeCount(); ++r) {
             const int recipe = (firstRecipe + r) % ShapeBoards::RecipeCount();
@@ -105,13 +109,17 @@ void AddLayout(BuiltLevels& built, const std::string& key, const LevelDataSO::Pl
     built.lookOf[key] = look;
 }
 
+std::string ShapeOf(const BuiltLevels& built, const std::string& key) {
+    const auto found = built.lookOf.find(key);
+    return found == built.lookOf.end() ? std::string{} : found->second.substr(0, found->second.find(' '));
+}
+
 void GenerateLevel(const LevelSources& sources, BuiltLevels& built, int level, const std::vector<int>& order) {
     const std::string file = LevelSourceFiles::GENERATOR;
     const auto* band = sources.BandOf(level);
     if (!band) throw ContentError(file, LevelKey::Make(level, 1), "no band holds this level");
     engine::Random random(sources.seed * 1000003u + static_cast<std::uint64_t>(level));
     const int shapes = static_cast<int>(sources.shapes.size());
-    const auto& grid = built.data.gridSO;
 
     // Board 1: the level's main board.
     const std::string key1 = LevelKey::Make(level, 1);
@@ -121,16 +129,17 @@ void GenerateLevel(const LevelSources& sources, BuiltLevels& built, int level, c
     const int stackTiles = GachaLevelDataSO::TileCount(stacks);
     const int recipe1 = random.Range(0, ShapeBoards::RecipeCount());
     auto board1 = DrawBoard(sources, order[level], recipe1, total1 - stackTiles, band->minLayers, band->maxLayers,
-                            stacks.empty() ? GridSO::MAX_ANCHOR : kMaxRowWithStacks, file, key1);
-    AddLayout(built, key1, ToPlacements(board1.layers, grid), stacks, file, board1.look);
+                            stacks.empty() ? GridSO::MAX_ANCHOR : kMaxRowWithStacks, file, key1,
+                            ShapeOf(built, LevelKey::Make(level - 1, 1)));
+    AddLayout(built, key1, ToPlacements(board1.layers), stacks, file, board1.look);
 
     // Board 0: a small warm-up of another shape.
     const std::string key0 = LevelKey::Make(level, 0);
     const int total0 = MultipleOfThreeIn(band->board0Min, band->board0Max, random.Value());
     const int shape0 = (order[level] + shapes / 2 + random.Range(0, 3)) % shapes;
     auto board0 = DrawBoard(sources, shape0, random.Range(0, ShapeBoards::RecipeCount()), total0, 1, 3,
-                            GridSO::MAX_ANCHOR, file, key0);
-    AddLayout(built, key0, ToPlacements(board0.layers, grid), {}, file, board0.look);
+                            GridSO::MAX_ANCHOR, file, key0, ShapeOf(built, LevelKey::Make(level - 1, 0)));
+    AddLayout(built, key0, ToPlacements(board0.layers), {}, file, board0.look);
 }
 
 }  // namespace
@@ -141,7 +150,7 @@ BuiltLevels LevelBuilder::Build(const LevelSources& sources) {
     data.gridSO = GridSO::AllAnchors();
 
     for (const auto& [key, board] : sources.hand) {
-        AddLayout(built, key, ToPlacements(board.layers, data.gridSO), board.stacks, LevelSourceFiles::HAND, "hand");
+        AddLayout(built, key, ToPlacements(board.layers), board.stacks, LevelSourceFiles::HAND, "hand");
     }
     const auto order =
         ShapeOrder(sources.seed, static_cast<int>(sources.shapes.size()), LevelRules::LAST_LEVEL_IN_GAME + 1);
@@ -161,7 +170,7 @@ BuiltLevels LevelBuilder::Build(const LevelSources& sources) {
         const auto board = DrawBoard(sources, static_cast<int>(shape - sources.shapes.data()),
                                      random.Range(0, ShapeBoards::RecipeCount()), recipe.tiles, 1, 6,
                                      GridSO::MAX_ANCHOR, LevelSourceFiles::DAILY, key);
-        data.dailyPuzzleLeveldataSO.AddKeyAndValues(key, ToPlacements(board.layers, data.gridSO));
+        data.dailyPuzzleLeveldataSO.AddKeyAndValues(key, ToPlacements(board.layers));
         built.lookOf["daily " + key] = board.look;
     }
 

@@ -1,11 +1,13 @@
 // `lumo-tools level-report [SRC_CONTENT_DIR]`: the simulated player's win rates under the committed curves.
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
 #include "ToolCommand.h"
-#include "levels/LevelBuilder.h"
+#include "board/rules/GridSO.h"
 #include "board/rules/LevelRules.h"
+#include "levels/LevelBuilder.h"
 #include "levels/LevelReport.h"
 
 namespace tools::levels {
@@ -20,6 +22,28 @@ struct ReportOptions {
     std::uint64_t seed = 424242;
 };
 
+// The board from above: each cell shows the number of tiles stacked over it.
+void DrawBoard(const Quillon::LevelData& data, const std::string& key) {
+    const auto loaded = data.reccuringLevelDataMapping.GetValueByLevelKey(key).value_or(key);
+    const auto* placements = data.normalLeveldataSO.GetTilePlacementDataListByLevelKey(loaded);
+    if (!placements) return;
+    int depth[Quillon::GridSO::GRID_ROW_COUNT][Quillon::GridSO::GRID_COLUMN_COUNT] = {};
+    for (const auto& placement : *placements) {
+        const auto cell = Quillon::GridSO::ParseAddress(data.gridSO.GetValueByIndex(placement.index));
+        if (!cell) continue;
+        for (int r = 0; r < 2; ++r) {
+            for (int c = 0; c < 2; ++c)
+                ++depth[cell->first + r][cell->second + c];
+        }
+    }
+    for (const auto& row : depth) {
+        std::string line = "    ";
+        for (const int count : row)
+            line += count == 0 ? '.' : static_cast<char>('0' + std::min(count, 9));
+        std::printf("%s\n", line.c_str());
+    }
+}
+
 // One level in detail: its boards, the values each is dealt with and the wins in every gear.
 void DescribeLevel(const BuiltLevels& built, const SimulatedLevels& levels, int level, int runs, std::uint64_t seed) {
     const auto& curves = built.data.curves;
@@ -27,6 +51,7 @@ void DescribeLevel(const BuiltLevels& built, const SimulatedLevels& levels, int 
         const auto look = built.lookOf.find(board.requestedKey);
         std::printf("%s: %d tiles, %d golden, %s\n", board.requestedKey.c_str(), board.tileCount, board.goldenTiles,
                     look == built.lookOf.end() ? "replayed" : look->second.c_str());
+        DrawBoard(built.data, board.requestedKey);
     }
     std::printf("gear %d\n", curves.levelToDifficultyCurveMapperSO.GetValueAtIndex(level - 1));
     for (int gear = 0; gear < Quillon::DifficultyCurveSet::GEAR_COUNT; ++gear) {

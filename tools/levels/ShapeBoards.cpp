@@ -90,9 +90,10 @@ bool Covers(const Mask& mask, int r, int c) {
     return mask[r][c] && mask[r + 1][c] && mask[r][c + 1] && mask[r + 1][c + 1];
 }
 
-std::vector<Anchor> Layer(const Mask& shape, const LayerSpec& spec, int maxAnchorRow) {
-    const Mask mask = Erode(shape, spec.erode);
-    const Mask inner = Erode(shape, spec.erode + 1);
+// `worn[e]` is the shape worn down e times.
+std::vector<Anchor> Layer(const std::vector<Mask>& worn, const LayerSpec& spec, int maxAnchorRow) {
+    const Mask& mask = worn[std::min<std::size_t>(spec.erode, worn.size() - 1)];
+    const Mask& inner = worn[std::min<std::size_t>(spec.erode + 1, worn.size() - 1)];
     std::vector<Anchor> tiles;
     for (int r = spec.offsetRow; r <= std::min(maxAnchorRow, kMaxAnchor); r += 2) {
         for (int c = spec.offsetColumn; c <= kMaxAnchor; c += 2) {
@@ -152,12 +153,15 @@ std::vector<Anchor> Trim(const std::vector<Anchor>& tiles, int keep) {
 
 std::vector<std::vector<Anchor>> AllLayers(const Shape& shape, int recipe, int maxLayers, int maxAnchorRow,
                                            int baseErosion = 0) {
-    const Mask mask = MaskOf(shape);
+    // Seven wearings empty any shape on a 14-cell grid.
+    std::vector<Mask> worn{MaskOf(shape)};
+    while (worn.size() < 9)
+        worn.push_back(Erode(worn.back(), 1));
     std::vector<std::vector<Anchor>> layers;
     for (int k = 0; k < maxLayers; ++k) {
         auto spec = kRecipes[recipe].layer(k);
         spec.erode += baseErosion;
-        auto layer = Layer(mask, spec, maxAnchorRow);
+        auto layer = Layer(worn, spec, maxAnchorRow);
         if (layer.empty()) break;
         layers.push_back(std::move(layer));
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-#include <set>
 
 #include "board/rules/LevelKey.h"
 #include "board/rules/PictureDealer.h"
@@ -63,15 +62,25 @@ std::vector<std::string> LevelRules::CheckBoard(const LevelDataSO::Placements& p
         }
         layerCount = std::max(layerCount, layer + 1);
     }
+    // Two tiles of one layer overlap when their anchors lie within one cell of each other either way.
+    constexpr int kSide = 16;
+    std::vector<int> seen(static_cast<std::size_t>(layerCount) * kSide * kSide, -1);  // cell to tile
+    const auto at = [&](int layer, int row, int column) -> int* {
+        if (row < 0 || row >= kSide || column < 0 || column >= kSide) return nullptr;
+        return &seen[(static_cast<std::size_t>(layer) * kSide + row) * kSide + column];
+    };
     for (std::size_t a = 0; a < cells.size(); ++a) {
-        for (std::size_t b = a + 1; b < cells.size(); ++b) {
-            if (cells[a].layer == cells[b].layer && std::abs(cells[a].row - cells[b].row) < 2 &&
-                std::abs(cells[a].column - cells[b].column) < 2) {
-                broken.push_back("tiles " + GridSO::Address(cells[a].row, cells[a].column) + " and " +
-                                 GridSO::Address(cells[b].row, cells[b].column) + " overlap on layer " +
-                                 std::to_string(cells[a].layer));
+        for (int dr = -1; dr <= 1; ++dr) {
+            for (int dc = -1; dc <= 1; ++dc) {
+                const int* other = at(cells[a].layer, cells[a].row + dr, cells[a].column + dc);
+                if (!other || *other < 0) continue;
+                const auto& b = cells[*other];
+                broken.push_back("tiles " + GridSO::Address(b.row, b.column) + " and " +
+                                 GridSO::Address(cells[a].row, cells[a].column) + " overlap on layer " +
+                                 std::to_string(b.layer));
             }
         }
+        if (int* own = at(cells[a].layer, cells[a].row, cells[a].column)) *own = static_cast<int>(a);
     }
     if (!placements.empty() && (layerCount < limits.minLayers || layerCount > limits.maxLayers)) {
         broken.push_back("the board has " + std::to_string(layerCount) + " layers, not " +
