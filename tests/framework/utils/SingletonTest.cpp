@@ -44,6 +44,13 @@ TEST_F(SingletonTest, DelayedCallsWaitForGameTime) {
     EXPECT_EQ(calls, 1);
     engine::World::RunFrames(5);
     EXPECT_EQ(calls, 1);
+
+    // The awaitable form waits the same way once it is started.
+    engine::StartTask(owner, QuillonUtils::Delayed_Callback(0.5, [&] { ++calls; }));
+    engine::World::RunFrame(0.3);
+    EXPECT_EQ(calls, 1);
+    engine::World::RunFrame(0.3);
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(SingletonTest, EdgeSettersKeepTheOppositeEdge) {
