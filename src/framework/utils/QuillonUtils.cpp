@@ -52,6 +52,12 @@ bool QuillonUtils::IsNetworkAvailable() {
     return NetworkTypeConnection() >= 0;
 }
 
+engine::Routine QuillonUtils::Delayed_Callback(double seconds, std::function<void()> callBack) {
+    engine::WaitForSeconds wait{static_cast<float>(seconds)};
+    co_await wait;
+    callBack();
+}
+
 engine::DateTime QuillonUtils::GetTimeAsDateTime(std::int64_t seconds) {
     return engine::DateTime::FromEpoch(seconds);
 }

@@ -99,6 +99,9 @@ public:
                             callBack(value1, value2);
                         });
     }
+    // The same delay as a routine, for a caller that wants to await it or hold it; it runs once started.
+    static engine::Routine Delayed_Callback(double seconds, std::function<void()> callBack);
+
     // 1970-01-01 00:00:00 plus the seconds, without a time zone.
     static engine::DateTime GetTimeAsDateTime(std::int64_t seconds);
     // The text as decimal seconds; text that is not a number counts as 0.

@@ -8,6 +8,13 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Object.h"
 
+namespace Quillon {
+// Declared with their owners: the sound ids, a tile's placement in a level layout, a room's decor object.
+enum class QuillAudioClip : int;
+struct TilePlacementData;
+class DecorObject;
+}  // namespace Quillon
+
 namespace Quillon::P2 {
 
 // A keyed table as editor assets store it: pairs in their stored order, which walking the table keeps.
@@ -65,7 +72,15 @@ struct ColorData {
 };
 using ColorListStorageTest = ListStorage<ColorData>;
 
+using TilePlacementListStorage = ListStorage<TilePlacementData>;
+
+// Sound id to the content address of its clip.
+using AudioClipDictionary = SerializableDictionary<QuillAudioClip, std::string>;
+// Level key to the placements of its tiles.
+using StringTilePlacementDictionary = SerializableDictionary<std::string, TilePlacementListStorage>;
 using StringIntDictionary = SerializableDictionary<std::string, IntListStorage>;
+// Decor object to the colours it can take.
+using DecorObjectColorDictionary = SerializableDictionary<engine::Ref<DecorObject>, ColorListStorage>;
 using StringUShortDictionary = SerializableDictionary<std::string, UShortListStorage>;
 using DecorObjectColorDictionaryTest = SerializableDictionary<engine::Ref<engine::Object>, ColorListStorageTest>;
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/scene/World.h"
 #include "framework/FrameworkFixture.h"
 #include "framework/prefs/PlayerPrefWrapper.h"
 #include "framework/save/DataSerializer.h"
@@ -132,6 +133,27 @@ TEST_F(RoomAndStorageTest, RoomFilesKeepTheirColours) {
 
     PlayerPrefWrapper::SetSecurePlayerPrefsInt(Keys::decor_room_id, 2);
     EXPECT_EQ(rooms.LoadCurrentRoomData()->decorObject.at("lamp"), 0);
+}
+
+TEST_F(RoomAndStorageTest, TheManagersLoadWhenTheyStart) {
+    engine::World::Reset();
+    PlayerPrefWrapper::SetSecurePlayerPrefsInt(Keys::trophy_count, 6);
+    RoomFileData saved;
+    saved.RoomId = 1;
+    saved.decorObject["rug"] = 2;
+    rooms.SaveData(1, saved);
+
+    auto object = engine::Object::Create("Persistent");
+    auto roomManager = object->Add<RoomDataManager>();
+    auto storageManager = object->Add<StorageManager>();
+    EXPECT_EQ(RoomDataManager::Instance.Get(), roomManager.Get());
+    EXPECT_EQ(roomManager->CurrentRoomFileData().decorObject.at("rug"), 2);
+    EXPECT_EQ(storageManager->SavePath, Root());
+    engine::World::RunFrame(0.1);
+    EXPECT_EQ(StorageManager::Instance().Get(), storageManager.Get());
+    EXPECT_EQ(storageManager->CurrentTrophyCount(), 6);
+    engine::World::Reset();
+    EXPECT_FALSE(StorageManager::instance);
 }
 
 }  // namespace
