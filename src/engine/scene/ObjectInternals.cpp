@@ -10,7 +10,8 @@
 namespace engine {
 
 WorldState& ObjectInternals::State() {
-    static WorldState state;
+    // Never freed: nothing may run hooks or free game objects while the program's statics unwind.
+    static WorldState& state = *new WorldState;
     if (!state.active) {
         state.scenes.push_back(std::unique_ptr<Scene>(new Scene("Main")));
         state.active = state.scenes.back().get();

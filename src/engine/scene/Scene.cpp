@@ -33,7 +33,7 @@ struct SceneRegistry {
 };
 
 SceneRegistry& Registry() {
-    static SceneRegistry registry;
+    static SceneRegistry& registry = *new SceneRegistry;  // outlives every static that may use it
     return registry;
 }
 

@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 std::map<std::string, Templates::Builder, std::less<>>& Registry() {
-    static std::map<std::string, Templates::Builder, std::less<>> registry;
+    static auto& registry = *new std::map<std::string, Templates::Builder, std::less<>>;  // never freed
     return registry;
 }
 }  // namespace

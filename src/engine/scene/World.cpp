@@ -27,7 +27,7 @@ struct Hooks {
 };
 
 Hooks& AllHooks() {
-    static Hooks hooks;
+    static Hooks& hooks = *new Hooks;  // never freed, like the world itself
     return hooks;
 }
 

@@ -49,8 +49,8 @@ public:
     // True while the frame loop is inside RunFrame.
     static bool InFrame();
 
-    // Destroys every scene and object, drops every tween, routine and timed call and resets the clocks
-    // and the error count: a fresh world, for tests.
+    // Drops every scene and object (without their hooks), every tween, routine, timed call and frame
+    // hook, and resets the clocks and the error count: a fresh world, for tests.
     static void Reset();
 };
 

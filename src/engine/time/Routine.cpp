@@ -36,7 +36,8 @@ struct RoutineQueue {
 };
 
 RoutineQueue& Queue() {
-    static RoutineQueue queue;
+    // Never freed: a routine's frame must not be torn down while the program's statics unwind.
+    static RoutineQueue& queue = *new RoutineQueue;
     return queue;
 }
 

@@ -24,7 +24,7 @@ struct TimedCall {
 constexpr double kTimeSlack = 1e-6;
 
 std::vector<std::unique_ptr<TimedCall>>& Calls() {
-    static std::vector<std::unique_ptr<TimedCall>> calls;
+    static auto& calls = *new std::vector<std::unique_ptr<TimedCall>>;  // never freed, like the world
     return calls;
 }
 

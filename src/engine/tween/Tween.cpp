@@ -256,7 +256,7 @@ struct Registry {
 };
 
 Registry& Tweens() {
-    static Registry registry;
+    static Registry& registry = *new Registry;  // never freed, like the world
     return registry;
 }
 
