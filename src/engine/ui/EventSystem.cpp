@@ -198,6 +198,8 @@ void EventSystem::CancelPointer() {
 }
 
 void EventSystem::Reset() {
+    if (hook_ != 0) World::RemoveHook(hook_);
+    hook_ = 0;
     event_ = PointerEvent{};
     queue_.clear();
     down_ = false;

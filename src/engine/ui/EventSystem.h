@@ -60,7 +60,7 @@ public:
     void TextInput(std::string_view text);
     // Ends a press or drag without a click (the window lost focus).
     void CancelPointer();
-    // Forgets the pointer and the selection.
+    // Forgets the pointer, the selection and the queue, and leaves the frame loop.
     void Reset();
 
     bool IsPointerDown() const { return down_; }
