@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "driver/UiQueries.h"
 #include "engine/core/ContentFiles.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/World.h"
@@ -23,6 +24,8 @@ struct Driver::Drawing {
 Driver::Driver(engine::device::FrameHost& host, Options options)
     : host_(host), options_(std::move(options)), life_(host.WorldHooks()) {
     AddAllCommands(commands_);
+    AddStateField("objects", [] { return engine::JsonValue(LiveObjectCount()); });
+    AddStateField("errors", [] { return engine::JsonValue(engine::World::ErrorCount()); });
 }
 
 Driver::~Driver() = default;

@@ -1,8 +1,6 @@
 #include "driver/GameProbes.h"
 
 #include "driver/Driver.h"
-#include "driver/UiQueries.h"
-#include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/windows/ScreenManager.h"
 #include "framework/windows/Window.h"
@@ -43,8 +41,6 @@ void AddGameProbes(Driver& driver) {
         auto manager = ScreenManager::Instance;
         return manager ? engine::JsonValue(WindowName(manager->GetCurrentScreen())) : engine::JsonValue();
     });
-    driver.AddStateField("objects", [] { return engine::JsonValue(LiveObjectCount()); });
-    driver.AddStateField("errors", [] { return engine::JsonValue(engine::World::ErrorCount()); });
     driver.SetWindowProbe([](std::string_view name, std::string& error) {
         error.clear();
         bool ready = WindowReady(name, error);
