@@ -1,0 +1,51 @@
+#include "driver/GameProbes.h"
+
+#include "driver/Driver.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/windows/ScreenManager.h"
+#include "framework/windows/Window.h"
+
+namespace Quillon::driver {
+
+namespace {
+
+// Window keys run well below this; names are looked up rather than parsed, so every row is found.
+constexpr int LastWindowKey = 64;
+
+std::optional<Window> WindowNamed(std::string_view name) {
+    for (int key = 0; key <= LastWindowKey; ++key)
+        if (WindowName(static_cast<Window>(key)) == name) return static_cast<Window>(key);
+    return std::nullopt;
+}
+
+// Current, loaded, and what a tap at its middle reaches lies inside it: no overlay, doors or input
+// blocker above it.
+bool WindowReady(std::string_view name, std::string& error) {
+    auto window = WindowNamed(name);
+    if (!window) {
+        error = "no window is called so";
+        return true;  // nothing to wait for
+    }
+    auto manager = ScreenManager::Instance;
+    if (!manager || manager->GetCurrentScreen() != *window || !manager->isReadyForNewScreen) return false;
+    auto object = manager->GetScreenObject(*window);
+    if (!object || !object->ActiveInHierarchy()) return false;
+    auto hit = engine::ui::EventSystem::Raycast(object->Rect().WorldRect().Center());
+    return !hit || object->IsAncestorOf(*hit);
+}
+
+}  // namespace
+
+void AddGameProbes(Driver& driver) {
+    driver.AddStateField("window", [] {
+        auto manager = ScreenManager::Instance;
+        return manager ? engine::JsonValue(WindowName(manager->GetCurrentScreen())) : engine::JsonValue();
+    });
+    driver.SetWindowProbe([](std::string_view name, std::string& error) {
+        error.clear();
+        bool ready = WindowReady(name, error);
+        return ready;
+    });
+}
+
+}  // namespace Quillon::driver

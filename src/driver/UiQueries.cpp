@@ -1,0 +1,73 @@
+#include "driver/UiQueries.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
+
+namespace Quillon::driver {
+
+namespace {
+
+// Visits every object that draws: active, below a drawn layer, with an enabled graphic. A nested layer
+// is visited as a layer of its own, in its own turn.
+template <class Visit>
+void VisitBelow(const engine::Object& node, const engine::Object& layer, Visit& visit) {
+    if (!node.ActiveSelf()) return;
+    if (&node != &layer)
+        if (auto canvas = node.Get<engine::ui::Canvas>(); canvas && canvas->Enabled() && canvas->IsLayer()) return;
+    if (auto graphic = node.Get<engine::ui::Graphic>(); graphic && graphic->Enabled()) visit(node);
+    for (auto& child : node.Children())
+        if (child) VisitBelow(*child, layer, visit);
+}
+
+template <class Visit>
+void ForEachVisible(Visit visit) {
+    for (auto* layer : engine::ui::Canvas::Layers())
+        if (layer->GetObject().ActiveInHierarchy()) VisitBelow(layer->GetObject(), layer->GetObject(), visit);
+}
+
+}  // namespace
+
+engine::JsonValue VisibleTree() {
+    auto objects = engine::JsonValue::Array();
+    ForEachVisible([&](const engine::Object& node) {
+        auto entry = engine::JsonValue::Object();
+        entry.Set("name", engine::JsonValue(node.Name()));
+        auto label = node.Get<engine::ui::Label>();
+        entry.Set("text", label ? engine::JsonValue(label->PlainText()) : engine::JsonValue());
+        auto rect = node.Rect().WorldRect();
+        auto box = engine::JsonValue::Array();
+        for (float value : {rect.x, rect.y, rect.width, rect.height})
+            box.Push(static_cast<double>(value));
+        entry.Set("rect", std::move(box));
+        entry.Set("tappable", engine::ui::EventSystem::IsTappable(node));
+        objects.Push(std::move(entry));
+    });
+    return objects;
+}
+
+bool VisibleTextHolds(std::string_view text) {
+    bool found = false;
+    ForEachVisible([&](const engine::Object& node) {
+        if (found) return;
+        if (auto label = node.Get<engine::ui::Label>(); label && label->color.a > 0)
+            found = label->PlainText().find(text) != std::string::npos;
+    });
+    return found;
+}
+
+int LiveObjectCount() {
+    int count = 0;
+    for (auto* scene : engine::SceneManager::Loaded())
+        for (auto& root : scene->RootObjects())
+            if (root)
+                root->Walk(true, [&](const engine::Object&) {
+                    ++count;
+                    return true;
+                });
+    return count;
+}
+
+}  // namespace Quillon::driver

@@ -1,0 +1,21 @@
+#pragma once
+
+// What the driver reads of the UI as a player sees it: the visible objects with their texts and
+// rectangles, whether a text shows, and the objects that a tap can reach.
+
+#include "engine/scene/Object.h"
+#include "engine/storage/JsonValue.h"
+
+#include <optional>
+#include <string_view>
+
+namespace Quillon::driver {
+
+// Each visible object (active, in a drawn layer, with a graphic): name, text, rect and tappable.
+engine::JsonValue VisibleTree();
+// True when a visible label's text, as a reader sees it, contains `text`.
+bool VisibleTextHolds(std::string_view text);
+// The live objects of every loaded scene, inactive ones included.
+int LiveObjectCount();
+
+}  // namespace Quillon::driver
