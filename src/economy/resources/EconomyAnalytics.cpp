@@ -10,4 +10,6 @@ bool IsAnalyticsReady() {
 
 void UpdateLives(std::string_view /*source*/, int /*amount*/, bool /*isPaid*/) {}
 
+void RecordTutorialEvent(std::string_view /*analyticsKey*/, std::string_view /*action*/) {}
+
 }  // namespace Quillon::EconomyAnalytics

@@ -5,6 +5,7 @@
 // side. Buttons bounce before they report a click (QuillonButton).
 
 #include "engine/scene/Object.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "framework/kit/Palette.h"
@@ -28,6 +29,8 @@ struct ButtonSpec {
     std::function<void()> onClick{};
 };
 engine::Ref<QuillonButton> Button(engine::Ref<engine::Object> parent, ButtonSpec spec);
+// The label of a kit button, for behaviour that changes its text.
+engine::Ref<engine::ui::Label> LabelOf(const engine::Ref<QuillonButton>& button);
 
 struct IconButtonSpec {
     std::string name = "iconButton";

@@ -48,7 +48,9 @@ namespace art {
 std::string Kit(std::string_view name);   // "art/kit/<name>.svg"
 std::string Icon(std::string_view name);  // "art/icons/<name>.svg"
 std::string ButtonPlate(Tone tone);       // the plate of a button of that tone, lip included
+std::string RoundPlate(Tone tone);        // the round plate of an icon button
 std::string BarFill(Tone tone);
+std::string RibbonBand(Tone tone);
 }  // namespace art
 
 }  // namespace kit

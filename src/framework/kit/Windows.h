@@ -10,6 +10,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
 #include "framework/kit/Controls.h"
 #include "framework/kit/Layout.h"
 
@@ -59,6 +60,9 @@ engine::Ref<T> Popup(engine::Ref<engine::Object> parent, PopupSpec<T> spec) {
     if (spec.close) frame.close->onClick.Add(Call(popup, spec.close), popup);
     return popup;
 }
+
+// The title label of a popup built by Popup<T>, for behaviour that sets it.
+engine::Ref<engine::ui::Label> PopupTitle(const engine::Ref<engine::Object>& popupPanel);
 
 template <class T>
 struct ScreenSpec {

@@ -2,28 +2,12 @@
 
 #include "engine/time/Time.h"
 
-#include <cstdint>
-
 namespace Quillon {
 
-namespace {
-
-void CallAfter(engine::Ref<engine::Trackable> owner, std::int64_t askedIn, std::function<void()> action) {
-    engine::Delay(
-        owner, 0,
-        [owner, askedIn, action = std::move(action)]() mutable {
-            if (engine::Time::FrameCount() == askedIn)
-                CallAfter(owner, askedIn, std::move(action));
-            else
-                action();
-        },
-        true);
-}
-
-}  // namespace
-
+// A timed call never runs in the frame that asked for it; unscaled, so a stopped game clock (a
+// full-screen ad) does not hold windows back.
 void CallNextFrame(engine::Ref<engine::Trackable> owner, std::function<void()> action) {
-    CallAfter(std::move(owner), engine::Time::FrameCount(), std::move(action));
+    engine::Delay(std::move(owner), 0, std::move(action), true);
 }
 
 }  // namespace Quillon

@@ -1,0 +1,30 @@
+#include "framework/kit/Layout.h"
+
+namespace kit {
+
+engine::Ref<engine::Object> Place(engine::Ref<engine::Object> parent, std::string name, engine::Vec2 at,
+                                  engine::Vec2 size) {
+    auto object = engine::Object::Create(std::move(name), parent);
+    auto& rect = object->Rect();
+    rect.SetAnchor({0.5f, 0.5f});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition(at);
+    rect.SetSizeDelta(size);
+    return object;
+}
+
+engine::Ref<engine::Object> Fill(engine::Ref<engine::Object> parent, std::string name) {
+    auto object = engine::Object::Create(std::move(name), parent);
+    object->Rect().Stretch();
+    return object;
+}
+
+engine::Ref<engine::ui::Image> Picture(engine::Ref<engine::Object> parent, PictureSpec spec) {
+    auto image = Place(parent, spec.name, spec.at, spec.size)->Add<engine::ui::Image>();
+    image->picture = spec.picture;
+    image->preserveAspect = spec.preserveAspect;
+    image->raycastTarget = false;
+    return image;
+}
+
+}  // namespace kit
