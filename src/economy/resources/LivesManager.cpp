@@ -20,9 +20,12 @@ bool PermanentLives() {
     return PlayerPrefWrapper::GetPlayerPrefsInt(LMConfig::PERMANENT_FULL_LIVES, 0) == 1;
 }
 
-engine::Routine EverySecond(LivesManager* manager, void (LivesManager::*check)()) {
-    for (;;) {
+// Runs `check` at once and then every second, until the check it belongs to is stopped or begun anew.
+engine::Routine EverySecond(LivesManager* manager, void (LivesManager::*check)(), const int* generation) {
+    const int mine = *generation;
+    while (*generation == mine) {
         (manager->*check)();
+        if (*generation != mine) break;
         co_await engine::WaitForSecondsRealtime{1.0f};
     }
 }
@@ -83,15 +86,13 @@ void LivesManager::SetNextLifeDue(double instant) {
 }
 
 void LivesManager::BeginRegenerationCheck() {
-    if (regenerationRunning_) StopRoutine(regeneration_);
-    regenerationRunning_ = true;
-    regeneration_ = StartRoutine(EverySecond(this, &LivesManager::CheckRegeneration));
+    ++regenerationGeneration_;
+    StartRoutine(EverySecond(this, &LivesManager::CheckRegeneration, &regenerationGeneration_));
 }
 
 void LivesManager::BeginUnlimitedCheck() {
-    if (unlimitedRunning_) StopRoutine(unlimited_);
-    unlimitedRunning_ = true;
-    unlimited_ = StartRoutine(EverySecond(this, &LivesManager::CheckUnlimited));
+    ++unlimitedGeneration_;
+    StartRoutine(EverySecond(this, &LivesManager::CheckUnlimited, &unlimitedGeneration_));
 }
 
 void LivesManager::CheckRegeneration() {
@@ -108,8 +109,7 @@ void LivesManager::CheckRegeneration() {
     }
     if (currentLives >= getMaxNumberOfLives()) {
         SetNextLifeDue(0);
-        regenerationRunning_ = false;
-        StopRoutine(regeneration_);
+        ++regenerationGeneration_;
     } else if (step.nextDue != LivesRules::ReadInstant(regenerationTimestamp)) {
         SetNextLifeDue(step.nextDue);
     }
@@ -124,8 +124,7 @@ void LivesManager::CheckUnlimited() {
     if (end - Now() > 0) return;
     unlimitedTimestamp = "0";
     PlayerPrefWrapper::SetPlayerPrefsAsString(ID_UNLIMITED_TIMESTAMP, unlimitedTimestamp);
-    unlimitedRunning_ = false;
-    StopRoutine(unlimited_);
+    ++unlimitedGeneration_;
 }
 
 bool LivesManager::canPlay() {

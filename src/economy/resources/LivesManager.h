@@ -98,10 +98,9 @@ private:
     void ReportRegenerated(int restored);
     static double Now();
 
-    engine::RoutineId regeneration_{};
-    engine::RoutineId unlimited_{};
-    bool regenerationRunning_ = false;
-    bool unlimitedRunning_ = false;
+    // Each begin or stop of a check moves its generation on; a running check that sees another ends.
+    int regenerationGeneration_ = 0;
+    int unlimitedGeneration_ = 0;
 };
 
 }  // namespace Quillon

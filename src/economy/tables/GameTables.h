@@ -1,0 +1,33 @@
+#pragma once
+
+// Every reward and pack table of the game, loaded together from the content folder at start-up. Loading
+// checks each table against its rules and that every picture it names exists, and stops at the first fault
+// with a TableError naming the file, the key and the rule.
+
+#include <filesystem>
+
+#include "economy/tables/ChestTables.h"
+#include "economy/tables/FeatureTables.h"
+#include "economy/tables/NotificationTables.h"
+#include "economy/tables/ShopTables.h"
+
+namespace Quillon {
+
+struct GameTables {
+    CollectionReward journey;
+    ChestBase levelChests;
+    ChestBase fortuneChests;
+    CollectionRewardRecurring recurring;
+    GoldenTileRewardData goldenTiles;
+    DailyRewardTables dailyRewards;
+    ShopDataholder shop;
+    MiniStoreTables miniStore;
+    TimedEventTables timedEvent;
+    LuckyBoardContent luckyBoard;
+    NotificationTables notifications;
+
+    // `contentDir` holds tables/ and art/.
+    static GameTables Load(const std::filesystem::path& contentDir);
+};
+
+}  // namespace Quillon
