@@ -17,7 +17,7 @@ using Mask = std::array<std::array<bool, kCells>, kCells>;
 
 enum class Pattern { Full, Frame, Checker };
 
-struct LayerSpec {
+struct LayerPlan {
     int erode;
     int offsetRow;
     int offsetColumn;
@@ -26,7 +26,7 @@ struct LayerSpec {
 
 struct Recipe {
     const char* name;
-    LayerSpec (*layer)(int k);
+    LayerPlan (*layer)(int k);
 };
 
 constexpr std::array<std::pair<int, int>, 4> kDrift{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
@@ -34,31 +34,31 @@ constexpr std::array<std::pair<int, int>, 4> kDrift{{{0, 0}, {0, 1}, {1, 1}, {1,
 const std::array<Recipe, 7> kRecipes{{
     {"pyramid",
      [](int k) {
-         return LayerSpec{k, k % 2, k % 2, Pattern::Full};
+         return LayerPlan{k, k % 2, k % 2, Pattern::Full};
      }},
     {"terrace",
      [](int k) {
-         return LayerSpec{k / 2, k % 2, k % 2, Pattern::Full};
+         return LayerPlan{k / 2, k % 2, k % 2, Pattern::Full};
      }},
     {"tower",
      [](int k) {
-         return LayerSpec{0, k % 2, k % 2, Pattern::Full};
+         return LayerPlan{0, k % 2, k % 2, Pattern::Full};
      }},
     {"drift",
      [](int k) {
-         return LayerSpec{k / 2, kDrift[k % 4].first, kDrift[k % 4].second, Pattern::Full};
+         return LayerPlan{k / 2, kDrift[k % 4].first, kDrift[k % 4].second, Pattern::Full};
      }},
     {"shelves",
      [](int k) {
-         return LayerSpec{k / 3, k % 2, 0, Pattern::Full};
+         return LayerPlan{k / 3, k % 2, 0, Pattern::Full};
      }},
     {"rings",
      [](int k) {
-         return LayerSpec{k, k % 2, k % 2, k % 2 == 0 ? Pattern::Full : Pattern::Frame};
+         return LayerPlan{k, k % 2, k % 2, k % 2 == 0 ? Pattern::Full : Pattern::Frame};
      }},
     {"lattice",
      [](int k) {
-         return LayerSpec{k / 3, k % 2, k % 2, k % 2 == 0 && k > 0 ? Pattern::Checker : Pattern::Full};
+         return LayerPlan{k / 3, k % 2, k % 2, k % 2 == 0 && k > 0 ? Pattern::Checker : Pattern::Full};
      }},
 }};
 
@@ -91,15 +91,15 @@ bool Covers(const Mask& mask, int r, int c) {
 }
 
 // `worn[e]` is the shape worn down e times.
-std::vector<Anchor> Layer(const std::vector<Mask>& worn, const LayerSpec& spec, int maxAnchorRow) {
-    const Mask& mask = worn[std::min<std::size_t>(spec.erode, worn.size() - 1)];
-    const Mask& inner = worn[std::min<std::size_t>(spec.erode + 1, worn.size() - 1)];
+std::vector<Anchor> Layer(const std::vector<Mask>& worn, const LayerPlan& plan, int maxAnchorRow) {
+    const Mask& mask = worn[std::min<std::size_t>(plan.erode, worn.size() - 1)];
+    const Mask& inner = worn[std::min<std::size_t>(plan.erode + 1, worn.size() - 1)];
     std::vector<Anchor> tiles;
-    for (int r = spec.offsetRow; r <= std::min(maxAnchorRow, kMaxAnchor); r += 2) {
-        for (int c = spec.offsetColumn; c <= kMaxAnchor; c += 2) {
+    for (int r = plan.offsetRow; r <= std::min(maxAnchorRow, kMaxAnchor); r += 2) {
+        for (int c = plan.offsetColumn; c <= kMaxAnchor; c += 2) {
             if (!Covers(mask, r, c)) continue;
-            if (spec.pattern == Pattern::Frame && Covers(inner, r, c)) continue;
-            if (spec.pattern == Pattern::Checker && (r / 2 + c / 2) % 2 != 0) continue;
+            if (plan.pattern == Pattern::Frame && Covers(inner, r, c)) continue;
+            if (plan.pattern == Pattern::Checker && (r / 2 + c / 2) % 2 != 0) continue;
             tiles.push_back({r, c});
         }
     }
@@ -159,9 +159,9 @@ std::vector<std::vector<Anchor>> AllLayers(const Shape& shape, int recipe, int m
         worn.push_back(Erode(worn.back(), 1));
     std::vector<std::vector<Anchor>> layers;
     for (int k = 0; k < maxLayers; ++k) {
-        auto spec = kRecipes[recipe].layer(k);
-        spec.erode += baseErosion;
-        auto layer = Layer(worn, spec, maxAnchorRow);
+        auto plan = kRecipes[recipe].layer(k);
+        plan.erode += baseErosion;
+        auto layer = Layer(worn, plan, maxAnchorRow);
         if (layer.empty()) break;
         layers.push_back(std::move(layer));
     }
