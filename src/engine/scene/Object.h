@@ -332,13 +332,16 @@ public:
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
 
-    // Runs `routine` until it ends, this component is destroyed or its object is deactivated.
+    // Runs `routine` at once up to its first wait, then until it ends, this component is destroyed or its
+    // object is deactivated. On an inactive object nothing starts: the error is counted and the id is empty.
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);
     void StopAllRoutines();
-    // Calls `action` after `seconds` of scaled time, unless this component is destroyed first.
+    // Calls `action` after `seconds` of scaled time, in a later frame, unless this component is destroyed
+    // first. Disabling or deactivating does not stop it.
     void Invoke(std::function<void()> action, float seconds);
-    // Calls `action` after `first` seconds and then every `interval` seconds, while this component lives.
+    // Calls `action` after `first` seconds and then every `interval` seconds (at most once a frame),
+    // while this component lives; the first run comes after its tree's enable and Start hooks.
     void InvokeRepeating(std::function<void()> action, float first, float interval);
     void CancelInvoke();
 

@@ -160,10 +160,8 @@ void ObjectInternals::ResolveAllLayout() {
 }
 
 void ObjectInternals::MarkLayoutDirty(Object& object, bool below) {
-    for (Object* node = &object; node && !node->layoutDirty_; node = node->parent_)
-        node->layoutDirty_ = true;
-    // An ancestor may already be dirty while those above it are not: finish the walk to the root.
-    for (Object* node = object.parent_; node; node = node->parent_)
+    // Every ancestor, even above one already dirty: a resolve may have cleaned those between.
+    for (Object* node = &object; node; node = node->parent_)
         node->layoutDirty_ = true;
     if (below) {
         std::function<void(Object&)> mark = [&](Object& node) {

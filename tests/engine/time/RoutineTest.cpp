@@ -63,6 +63,19 @@ TEST_F(RoutineTest, ScaledWaitsStandStillWithTheGameClock) {
     EXPECT_EQ(done, 1);
 }
 
+TEST_F(RoutineTest, UntilTakesATriviallyCopyableLambda) {
+    Flag flag;
+    int resumedIn = 0;
+    StartTask({}, [](Flag* f, int& in) -> Routine {
+        co_await Until([f] { return f->set; });
+        in = static_cast<int>(Time::FrameCount());
+    }(&flag, resumedIn));
+    World::RunFrames(2);
+    flag.set = true;
+    World::RunFrames(2);
+    EXPECT_EQ(resumedIn, 3);
+}
+
 Routine Inner(HookLog& log, int depth) {
     log.push_back("inner " + std::to_string(depth) + " start");
     co_await NextFrame{};
