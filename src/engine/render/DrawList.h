@@ -6,6 +6,7 @@
 
 #include "engine/render/Painter.h"
 
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -23,24 +24,29 @@ using DrawCommand = std::variant<TriangleBatch, PushClipCommand, PopClipCommand,
 
 class DrawList {
 public:
-    void Clear() { commands_.clear(); }
-    void Add(DrawCommand command) { commands_.push_back(std::move(command)); }
-    void Triangles(TriangleBatch batch) { commands_.emplace_back(std::move(batch)); }
-    void PushClip(const Rect& rect) { commands_.emplace_back(PushClipCommand{rect}); }
-    void PopClip() { commands_.emplace_back(PopClipCommand{}); }
-    void Text(TextRun run) { commands_.emplace_back(std::move(run)); }
+    // Empties the list. It keeps the room its commands had, so that recording the next frame over
+    // this one allocates little.
+    void Clear() { size_ = 0; }
+    void Add(DrawCommand command);
+    void Triangles(TriangleBatch batch) { Add(std::move(batch)); }
+    void PushClip(const Rect& rect) { Add(PushClipCommand{rect}); }
+    void PopClip() { Add(PopClipCommand{}); }
+    void Text(TextRun run) { Add(std::move(run)); }
+    // A new batch at the end to fill in place: empty, but with the room of what stood there before.
+    TriangleBatch& NewTriangles();
 
-    const std::vector<DrawCommand>& Commands() const { return commands_; }
-    bool Empty() const { return commands_.empty(); }
-    std::size_t Size() const { return commands_.size(); }
+    std::span<const DrawCommand> Commands() const { return {commands_.data(), size_}; }
+    bool Empty() const { return size_ == 0; }
+    std::size_t Size() const { return size_; }
 
     // BeginFrame, every command, EndFrame.
     void Replay(Painter& painter, Color clear = Color::Black()) const;
 
-    bool operator==(const DrawList&) const = default;
+    bool operator==(const DrawList& other) const;
 
 private:
-    std::vector<DrawCommand> commands_;
+    std::vector<DrawCommand> commands_;  // the first size_ are this list's; the rest are kept for their room
+    std::size_t size_ = 0;
 };
 
 }  // namespace engine::render

@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/UiKind.h"
 
 #include <algorithm>
 
@@ -13,25 +14,30 @@ namespace engine::ui {
 
 namespace {
 
-bool IsOtherLayer(const Object& object, const Canvas* layer) {
-    if (&layer->GetObject() == &object) return false;
-    for (auto& canvas : object.GetAll<Canvas>())
-        if (canvas->Enabled() && canvas->overrideSorting) return true;
-    return false;
-}
-
 // Collects hits under `object`, topmost first: later children draw over earlier ones and over their parent.
 void CollectHits(const Object& object, const Canvas* layer, Vec2 point, bool firstOnly,
                  std::vector<Ref<Object>>& hits) {
-    if (!object.ActiveSelf() || IsOtherLayer(object, layer)) return;
-    if (auto mask = object.Get<RectMask>(); mask && mask->Enabled() && !mask->ClipRect().Contains(point)) return;
+    if (!object.ActiveSelf()) return;
+    for (auto& component : object.Components()) {
+        Component* c = component.get();
+        if (!c->IsAlive() || !c->Enabled()) continue;
+        switch (UiKindOf(*c)) {
+            case UiKind::Canvas:
+                if (c != layer && static_cast<Canvas*>(c)->overrideSorting) return;  // hit as a layer of its own
+                break;
+            case UiKind::RectMask:
+                if (!static_cast<RectMask*>(c)->ClipRect().Contains(point)) return;
+                break;
+            default: break;
+        }
+    }
     for (int i = object.ChildCount() - 1; i >= 0; --i) {
         if (auto child = object.Child(i)) CollectHits(*child, layer, point, firstOnly, hits);
         if (firstOnly && !hits.empty()) return;
     }
     for (auto& component : object.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (!graphic || !graphic->IsAlive() || !graphic->Hits(point)) continue;
+        Component* c = component.get();
+        if (!c->IsAlive() || UiKindOf(*c) != UiKind::Graphic || !static_cast<Graphic*>(c)->Hits(point)) continue;
         if (!CanvasGroup::AllowsRaycasts(object)) return;
         hits.emplace_back(const_cast<Object*>(&object));
         return;

@@ -24,7 +24,7 @@ bool Graphic::IsRaycastLocationValid(Vec2 /*local*/) const {
 }
 
 void Graphic::Draw(DrawContext& context) {
-    Mesh mesh;
+    Mesh& mesh = context.ScratchMesh();
     PopulateMesh(mesh);
     context.AddMesh(mesh);
 }
@@ -50,7 +50,7 @@ void DrawContext::Enter(const Object& object, float groupAlpha) {
 void DrawContext::AddMesh(const Mesh& mesh, std::string_view picture, Vec2 pictureSize, bool greyscale,
                           render::BlendMode blend) {
     if (mesh.indices.empty()) return;
-    render::TriangleBatch batch;
+    render::TriangleBatch& batch = list_.NewTriangles();
     batch.picture = picture;
     batch.greyscale = greyscale;
     batch.blend = blend;
@@ -59,8 +59,7 @@ void DrawContext::AddMesh(const Mesh& mesh, std::string_view picture, Vec2 pictu
     batch.vertices.reserve(mesh.vertices.size());
     for (const auto& v : mesh.vertices)
         batch.vertices.push_back({ToCanvas(v.position), v.uv, v.color.WithAlpha(v.color.a * alpha_)});
-    batch.indices = mesh.indices;
-    list_.Triangles(std::move(batch));
+    batch.indices.assign(mesh.indices.begin(), mesh.indices.end());
 }
 
 void DrawContext::AddText(render::TextRun run, Vec2 local) {

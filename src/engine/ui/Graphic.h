@@ -51,6 +51,13 @@ public:
 
     // Sets the transform and alpha for the graphics of `object`.
     void Enter(const Object& object, float groupAlpha);
+    // The same with the object's pivot-space axes on the canvas already known.
+    void Enter(Vec2 origin, Vec2 xAxis, Vec2 yAxis, float groupAlpha) {
+        origin_ = origin;
+        xAxis_ = xAxis;
+        yAxis_ = yAxis;
+        alpha_ = groupAlpha;
+    }
 
     Vec2 ToCanvas(Vec2 local) const { return origin_ + xAxis_ * local.x + yAxis_ * local.y; }
     float GroupAlpha() const { return alpha_; }
@@ -61,6 +68,11 @@ public:
                  render::BlendMode blend = render::BlendMode::Normal);
     // A laid-out run at `local` (its baseline start in pivot space), in the object's scale and rotation.
     void AddText(render::TextRun run, Vec2 local);
+    // An empty mesh to build into, reused from graphic to graphic; valid until the next call.
+    Mesh& ScratchMesh() {
+        scratch_.Clear();
+        return scratch_;
+    }
     void PushClip(const Rect& canvasRect) { list_.PushClip(canvasRect); }
     void PopClip() { list_.PopClip(); }
 
@@ -71,6 +83,7 @@ private:
     Vec2 xAxis_{1, 0};
     Vec2 yAxis_{0, 1};
     float alpha_ = 1;
+    Mesh scratch_;
 };
 
 }  // namespace engine::ui

@@ -37,7 +37,7 @@ void Image::PopulateMesh(Mesh& mesh) {
 }
 
 void Image::Draw(DrawContext& context) {
-    Mesh mesh;
+    Mesh& mesh = context.ScratchMesh();
     PopulateMesh(mesh);
     engine::Rect rect = LocalRect();
     Vec2 natural = PictureSize();
@@ -52,7 +52,7 @@ void Image::Draw(DrawContext& context) {
     float u0 = std::clamp(at * (1 + shineWidth) - shineWidth, 0.0f, 1.0f);
     float u1 = std::clamp(at * (1 + shineWidth), 0.0f, 1.0f);
     if (u1 <= u0) return;
-    Mesh band;
+    Mesh& band = context.ScratchMesh();
     Color glow = shineColor.WithAlpha(shineColor.a * DrawnColor().a);
     band.AddQuad({rect.x + rect.width * u0, rect.y, rect.width * (u1 - u0), rect.height}, {u0, 0, u1 - u0, 1}, glow);
     context.AddMesh(band, picture, rasterSize, greyscale, render::BlendMode::Additive);

@@ -22,9 +22,18 @@ std::vector<TextSpan> Label::Spans() const {
     return {TextSpan{text_}};
 }
 
+bool Label::CacheMatches() const {
+    const Key& k = cachedKey_;
+    return cacheValid_ && k.painter == &render::Painter::Current() && k.family == family && k.fontSize == fontSize &&
+           k.lineSpacing == lineSpacing && k.minFontSize == minFontSize && k.align == align && k.wrap == wrap &&
+           k.richText == richText && k.shrinkToFit == shrinkToFit && k.size == Rect().Size() &&
+           k.color == DrawnColor() && k.text == text_;
+}
+
 const TextLayout& Label::Layout() const {
+    // Checked field by field, so that an unchanged label costs no copy of its text each frame.
+    if (CacheMatches()) return cached_;
     Key key = CurrentKey();
-    if (cacheValid_ && key == cachedKey_) return cached_;
     render::Painter& painter = render::Painter::Current();
     std::vector<TextSpan> spans = Spans();
     TextSettings settings = Settings();

@@ -55,6 +55,7 @@ private:
         bool operator==(const Key&) const = default;
     };
     Key CurrentKey() const;
+    bool CacheMatches() const;
     TextSettings Settings() const;
     std::vector<TextSpan> Spans() const;
 

@@ -118,7 +118,7 @@ void ParticleSystem::PopulateMesh(Mesh& mesh) {
 
 void ParticleSystem::Draw(DrawContext& context) {
     if (particles_.empty()) return;
-    Mesh mesh;
+    Mesh& mesh = context.ScratchMesh();
     PopulateMesh(mesh);
     Vec2 largest{size.max * std::max(1.0f, endSizeFactor), size.max * std::max(1.0f, endSizeFactor)};
     context.AddMesh(mesh, picture, largest);

@@ -11,7 +11,8 @@ namespace {
 using Drawing = UiFixture;
 
 const render::TriangleBatch& Batch(const render::DrawList& list, std::size_t i) {
-    return std::get<render::TriangleBatch>(list.Commands().at(i));
+    EXPECT_LT(i, list.Size());
+    return std::get<render::TriangleBatch>(list.Commands()[i]);
 }
 
 TEST_F(Drawing, DrawsInTreeOrderWithGroupAlphaAndClips) {

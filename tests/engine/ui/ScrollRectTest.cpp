@@ -168,3 +168,68 @@ TEST_F(Paging, ItemEffectsHearEveryItemsDistance) {
 
 }  // namespace
 }  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+// A vertical list that hands mainly sideways drags to the view it sits in.
+class VerticalList : public ScrollRect {
+public:
+    VerticalList() { horizontal = false; }
+    void OnBeginDrag(PointerEvent& e) override {
+        toParent = std::abs(e.delta.x) > std::abs(e.delta.y);
+        if (toParent)
+            Hand<IBeginDragHandler>(e, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
+        else
+            ScrollRect::OnBeginDrag(e);
+    }
+    void OnDrag(PointerEvent& e) override {
+        if (toParent)
+            Hand<IDragHandler>(e, [&](IDragHandler& h) { h.OnDrag(e); });
+        else
+            ScrollRect::OnDrag(e);
+    }
+    void OnEndDrag(PointerEvent& e) override {
+        if (toParent)
+            Hand<IEndDragHandler>(e, [&](IEndDragHandler& h) { h.OnEndDrag(e); });
+        else
+            ScrollRect::OnEndDrag(e);
+        toParent = false;
+    }
+    bool toParent = false;
+
+private:
+    template <class T, class F>
+    void Hand(PointerEvent&, F call) {
+        ExecuteUpwards<T>(GetObject().Parent().Get(), call);
+    }
+};
+
+TEST_F(Paging, ANestedListPassesSidewaysSwipesToThePager) {
+    auto page = pager->Item(1);
+    auto view = Panel(page, "listView", {0, 0, 1170, 2000});
+    view->Add<RectMask>();
+    auto rows = Box(view, "rows", {0, 2000 - 4000, 1170, 4000});
+    auto list = view->Add<VerticalList>();
+    list->content = rows;
+    StartAll();
+    pager->JumpTo(1);
+    auto& events = EventSystem::Current();
+    // Mostly upwards: the list scrolls, the pager stays.
+    events.PointerDown({600, 1000});
+    for (int i = 1; i <= 10; ++i) {
+        events.PointerMove({600 + 2.0f * i, 1000 + 30.0f * i});
+        pager->Step(Frame);
+    }
+    events.PointerUp({620, 1300});
+    Settle();
+    EXPECT_NEAR(rows->Rect().AnchoredPosition().y, -2000 + 270, 1);
+    EXPECT_EQ(pager->CurrentIndex(), 1);
+    // Mostly sideways: the pager turns, the list stays.
+    Drag(-700, 60);
+    EXPECT_EQ(pager->CurrentIndex(), 2);
+    EXPECT_NEAR(rows->Rect().AnchoredPosition().y, -2000 + 270, 1);
+}
+
+}  // namespace
+}  // namespace engine::ui
