@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "engine/sdl/Window.h"
 
 namespace engine::sdl {
@@ -21,11 +23,19 @@ int ButtonOf(Uint8 sdlButton) {
 EventPump::EventPump(Window& window, device::InputSink& input, device::LifeCycle& life)
     : window_(window), input_(input), life_(life) {
     SDL_StartTextInput();
+    // These drivers bring no input and cannot wait for it: SDL would poll every millisecond instead.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string_view name = driver ? driver : "";
+    canWait_ = name != "offscreen" && name != "dummy";
 }
 
 bool EventPump::Pump(int timeoutMs) {
     SDL_Event event;
     bool any = false;
+    if (timeoutMs > 0 && !canWait_) {
+        SDL_Delay(static_cast<Uint32>(timeoutMs));
+        timeoutMs = 0;
+    }
     if (timeoutMs > 0 ? SDL_WaitEventTimeout(&event, timeoutMs) : SDL_PollEvent(&event)) {
         any = true;
         Handle(event);

@@ -31,6 +31,7 @@ private:
     device::LifeCycle& life_;
     std::int64_t finger_ = -1;  // the finger that is the pointer
     bool pressed_ = false;
+    bool canWait_ = true;
 };
 
 }  // namespace engine::sdl

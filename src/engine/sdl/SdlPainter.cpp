@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "engine/storage/AtomicFile.h"
 
@@ -36,13 +37,24 @@ void SdlPainter::BeginFrame(Color clear) {
     text_.NextFrame();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // The clear colour everywhere, then black bars beside or above and below the canvas: the bars are
+    // the smaller area, and a renderer clears faster than it fills.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     SDL_Color fill = ToSdl(clear);
     SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
-    SDL_FRect canvas{box_.x, box_.y, box_.width, box_.height};
-    SDL_RenderFillRectF(renderer_, &canvas);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (box_.x >= 0.5f) {
+        SDL_FRect bars[2] = {
+            {0, 0, box_.x, static_cast<float>(height)},
+            {box_.x + box_.width, 0, static_cast<float>(width) - box_.x - box_.width, static_cast<float>(height)}};
+        SDL_RenderFillRectsF(renderer_, bars, 2);
+    } else if (box_.y >= 0.5f) {
+        SDL_FRect bars[2] = {
+            {0, 0, static_cast<float>(width), box_.y},
+            {0, box_.y + box_.height, static_cast<float>(width), static_cast<float>(height) - box_.y - box_.height}};
+        SDL_RenderFillRectsF(renderer_, bars, 2);
+    }
     // Nothing the game draws reaches the bars.
     clips_.push_back({box_.x, box_.y, box_.width, box_.height});
     ApplyClip();
@@ -77,6 +89,68 @@ void SdlPainter::PopClip() {
     if (!clips_.empty()) ApplyClip();
 }
 
+namespace {
+
+// A batch that is one upright rectangle in one colour, with the picture (or a part of it) laid on
+// straight: drawn as a copy, which every renderer does faster than triangles.
+struct UprightQuad {
+    SDL_FRect to;
+    float u0, v0, u1, v1;  // picture coordinates at the rectangle's top-left and bottom-right corners
+};
+
+std::optional<UprightQuad> AsUprightQuad(const render::TriangleBatch& batch, const render::Letterbox& box) {
+    if (batch.vertices.size() != 4 || batch.indices.size() != 6) return std::nullopt;
+    const auto& v = batch.vertices;
+    for (int i = 1; i < 4; ++i)
+        if (!(v[i].color == v[0].color)) return std::nullopt;
+    // The four corners, whatever their order: two distinct x and two distinct y.
+    float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+    for (auto& vertex : v) {
+        minX = std::min(minX, vertex.position.x), maxX = std::max(maxX, vertex.position.x);
+        minY = std::min(minY, vertex.position.y), maxY = std::max(maxY, vertex.position.y);
+    }
+    if (maxX <= minX || maxY <= minY) return std::nullopt;
+    UprightQuad quad{};
+    bool corners[4] = {false, false, false, false};
+    for (auto& vertex : v) {
+        bool left = vertex.position.x == minX, right = vertex.position.x == maxX;
+        bool bottom = vertex.position.y == minY, top = vertex.position.y == maxY;
+        if (!(left || right) || !(top || bottom)) return std::nullopt;
+        int corner = (right ? 1 : 0) + (top ? 2 : 0);
+        if (corners[corner]) return std::nullopt;
+        corners[corner] = true;
+        if (corner == 2) quad.u0 = vertex.uv.x, quad.v0 = vertex.uv.y;  // top left
+        if (corner == 1) quad.u1 = vertex.uv.x, quad.v1 = vertex.uv.y;  // bottom right
+    }
+    // The picture must run the same way as the rectangle, u along x and v along y, unflipped.
+    for (auto& vertex : v) {
+        float tx = (vertex.position.x - minX) / (maxX - minX), ty = (vertex.position.y - minY) / (maxY - minY);
+        float u = quad.u0 + (quad.u1 - quad.u0) * tx, vv = quad.v1 + (quad.v0 - quad.v1) * ty;
+        if (std::abs(u - vertex.uv.x) > 1e-4f || std::abs(vv - vertex.uv.y) > 1e-4f) return std::nullopt;
+    }
+    if (quad.u1 < quad.u0 || quad.v0 < quad.v1) return std::nullopt;
+    // Both triangles must cover the rectangle: two distinct triangles over the four corners.
+    auto& i = batch.indices;
+    if (i[0] == i[1] || i[1] == i[2] || i[0] == i[2] || i[3] == i[4] || i[4] == i[5] || i[3] == i[5])
+        return std::nullopt;
+    for (auto index : i)
+        if (index > 3) return std::nullopt;
+    Vec2 topLeft = box.ToPixels({minX, maxY});
+    quad.to = {topLeft.x, topLeft.y, (maxX - minX) * box.scale, (maxY - minY) * box.scale};
+    return quad;
+}
+
+bool CoversBothHalves(const std::vector<std::uint32_t>& indices) {
+    // Two triangles over four corners cover the rectangle when they share exactly one edge.
+    int shared = 0;
+    for (int a = 0; a < 3; ++a)
+        for (int b = 3; b < 6; ++b)
+            shared += indices[a] == indices[b];
+    return shared == 2;
+}
+
+}  // namespace
+
 void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
     if (batch.vertices.empty() || batch.indices.size() < 3) return;
     SDL_Texture* texture = nullptr;
@@ -84,6 +158,33 @@ void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
         texture = pictures_.Get(batch.picture, batch.pictureSize * box_.scale, batch.greyscale);
         if (!texture) return;  // a missing picture draws nothing rather than a coloured block
     }
+    SDL_BlendMode blend = batch.blend == render::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+
+    if (auto quad = AsUprightQuad(batch, box_); quad && CoversBothHalves(batch.indices)) {
+        SDL_Color tint = ToSdl(batch.vertices[0].color);
+        if (!texture) {
+            SDL_SetRenderDrawBlendMode(renderer_, blend);
+            SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+            SDL_RenderFillRectF(renderer_, &quad->to);
+            return;
+        }
+        int width = 0, height = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        SDL_Rect from{static_cast<int>(std::lround(quad->u0 * width)),
+                      static_cast<int>(std::lround((1 - quad->v0) * height)), 0, 0};
+        from.w = static_cast<int>(std::lround(quad->u1 * width)) - from.x;
+        from.h = static_cast<int>(std::lround((1 - quad->v1) * height)) - from.y;
+        if (from.w > 0 && from.h > 0) {
+            SDL_SetTextureBlendMode(texture, blend);
+            SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+            SDL_SetTextureAlphaMod(texture, tint.a);
+            SDL_RenderCopyF(renderer_, texture, &from, &quad->to);
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+            return;
+        }
+    }
+
     vertices_.resize(batch.vertices.size());
     for (std::size_t i = 0; i < batch.vertices.size(); ++i) {
         const auto& from = batch.vertices[i];
@@ -96,7 +197,6 @@ void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
         auto index = static_cast<int>(batch.indices[i]);
         indices_[i] = index < count ? index : 0;
     }
-    SDL_BlendMode blend = batch.blend == render::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (texture)
         SDL_SetTextureBlendMode(texture, blend);
     else
