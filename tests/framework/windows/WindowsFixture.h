@@ -30,9 +30,10 @@ public:
     void OnCloseClick() override { ScreenManager::Instance->CloseLastAdditiveScreen(); }
 };
 
-class WindowsFixture : public ::testing::Test {
-protected:
-    void SetUp() override {
+// The world itself, for fixtures that need it beside other set-up.
+class WindowsWorld {
+public:
+    void StartWorld() {
         engine::World::Reset();
         engine::Templates::Clear();
         ScreenManager::OnScreenChange.RemoveAll();
@@ -66,7 +67,7 @@ protected:
         ScreenManager::OnScreenChange.Add([this](Window window) { reports.push_back(window); });
     }
 
-    void TearDown() override {
+    void StopWorld() {
         ScreenManager::OnScreenChange.RemoveAll();
         engine::World::Reset();
         engine::Templates::Clear();
@@ -96,6 +97,12 @@ protected:
     engine::Ref<engine::Object> canvas;
     engine::Ref<ScreenManager> manager;
     std::vector<Window> reports;
+};
+
+class WindowsFixture : public ::testing::Test, public WindowsWorld {
+protected:
+    void SetUp() override { StartWorld(); }
+    void TearDown() override { StopWorld(); }
 };
 
 }  // namespace Quillon::testing
