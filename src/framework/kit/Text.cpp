@@ -3,6 +3,8 @@
 #include "framework/kit/Layout.h"
 #include "framework/kit/Palette.h"
 
+#include <algorithm>
+
 namespace kit {
 
 namespace {
@@ -25,7 +27,7 @@ engine::Ref<engine::ui::Label> MakeText(engine::Ref<engine::Object> parent, cons
 engine::Ref<engine::ui::Label> Heading(engine::Ref<engine::Object> parent, TextSpec spec) {
     auto label = MakeText(parent, spec, "Heading");
     label->family = engine::render::FontFamily::Heading;
-    label->fontSize = spec.fontSize > 0 ? spec.fontSize : type::Heading;
+    label->fontSize = spec.fontSize > 0 ? std::max(spec.fontSize, type::Small) : type::Heading;
     label->color = palette::White;
     label->outlineWidth = type::Outline;
     label->outlineColor = palette::Outline;
@@ -36,7 +38,7 @@ engine::Ref<engine::ui::Label> Heading(engine::Ref<engine::Object> parent, TextS
 engine::Ref<engine::ui::Label> Label(engine::Ref<engine::Object> parent, TextSpec spec) {
     auto label = MakeText(parent, spec, "Label");
     label->family = engine::render::FontFamily::Heading;
-    label->fontSize = spec.fontSize > 0 ? spec.fontSize : type::Button;
+    label->fontSize = spec.fontSize > 0 ? std::max(spec.fontSize, type::Small) : type::Button;
     label->color = palette::Ink;
     label->wrap = false;
     return label;
@@ -45,7 +47,7 @@ engine::Ref<engine::ui::Label> Label(engine::Ref<engine::Object> parent, TextSpe
 engine::Ref<engine::ui::Label> Body(engine::Ref<engine::Object> parent, TextSpec spec) {
     auto label = MakeText(parent, spec, "Body");
     label->family = engine::render::FontFamily::Body;
-    label->fontSize = spec.fontSize > 0 ? spec.fontSize : type::Body;
+    label->fontSize = spec.fontSize > 0 ? std::max(spec.fontSize, type::Small) : type::Body;
     label->color = palette::Ink;
     label->wrap = true;
     label->lineSpacing = 1.15f;

@@ -17,7 +17,7 @@ struct TextSpec {
     std::string text{};
     engine::Vec2 at{};
     engine::Vec2 size{800, 90};
-    float fontSize = 0;  // 0: the voice's own size
+    float fontSize = 0;  // 0: the voice's own size; never below 40
     engine::ui::Align align = engine::ui::Align::MiddleCenter;
     std::string name{};  // default: the voice's name
 };

@@ -7,6 +7,8 @@ using Quillon::PlayerPrefWrapper;
 using Quillon::QuillonUtils;
 
 void CustomToggle::OnEnable() {
+    // A toggle that names no preference has nothing to read.
+    if (playerPrefString.empty()) return;
     const int stored = PlayerPrefWrapper::GetPlayerPrefsInt(playerPrefString, 0);
     QuillonUtils::Log("Player prefs value of : " + playerPrefString + " - " + std::to_string(stored));
     if (!savingToPlayerPrefs) return;
