@@ -51,7 +51,8 @@ public:
     static void Reset();
 
     // Builds the local catalogue and adopts the verified files of the last remote catalogue kept in the
-    // cache. Fails with the reason when the content folder cannot be used.
+    // cache. Fails with the reason when the content folder cannot be used. Once it has succeeded, a
+    // second call answers at once.
     static Operation<Nothing> Initialize();
     // Fetches the remote catalogue: answers the catalogue names that changed (empty when nothing did,
     // or no address is set); fails when the server cannot be reached in time or sends no catalogue.

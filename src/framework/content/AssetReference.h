@@ -9,11 +9,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Quillon::Addressable {
 
 struct AssetReference {
     std::string address;
+
+    AssetReference() = default;
+    AssetReference(std::string address) : address(std::move(address)) {}
 
     // A reference to nothing, or to an address that neither the templates nor the content know, is not valid.
     bool RuntimeKeyIsValid() const;
