@@ -64,10 +64,20 @@ const json* Lookup(const json& root, std::string_view path) {
     while (!path.empty()) {
         auto dot = path.find('.');
         std::string part(path.substr(0, dot));
-        if (!node->is_object()) return nullptr;
-        auto found = node->find(part);
-        if (found == node->end()) return nullptr;
-        node = &*found;
+        if (node->is_array()) {
+            // A list's entries by index: "servers.GatewayServer.0".
+            if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos || part.size() > 9)
+                return nullptr;
+            std::size_t index = std::stoul(part);
+            if (index >= node->size()) return nullptr;
+            node = &(*node)[index];
+        } else if (node->is_object()) {
+            auto found = node->find(part);
+            if (found == node->end()) return nullptr;
+            node = &*found;
+        } else {
+            return nullptr;
+        }
         path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
     }
     return node;
