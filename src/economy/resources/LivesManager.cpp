@@ -30,11 +30,12 @@ engine::Routine EverySecond(LivesManager* manager, void (LivesManager::*check)()
     }
 }
 
-engine::Routine ReportWhenReady(int restored, LivesManager* manager) {
+// Books the lives that a check restored. They are already bounded by the slots that were empty at the check:
+// bounding them again by the slots empty at the report, after the refill, would book 0 for every refill.
+engine::Routine ReportWhenReady(int restored) {
     engine::Until ready([] { return EconomyAnalytics::IsAnalyticsReady(); });
     co_await ready;
-    int room = std::max(0, manager->getMaxNumberOfLives() - manager->currentLives);
-    EconomyAnalytics::UpdateLives("regenerate", std::clamp(restored, 0, room), false);
+    EconomyAnalytics::UpdateLives("regenerate", std::max(0, restored), false);
 }
 
 }  // namespace
@@ -116,7 +117,8 @@ void LivesManager::CheckRegeneration() {
 }
 
 void LivesManager::ReportRegenerated(int restored) {
-    engine::StartTask(engine::Ref<engine::Trackable>(this), ReportWhenReady(restored, this));
+    if (restored <= 0) return;
+    engine::StartTask(engine::Ref<engine::Trackable>(this), ReportWhenReady(restored));
 }
 
 void LivesManager::CheckUnlimited() {

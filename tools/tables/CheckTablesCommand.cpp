@@ -1,0 +1,35 @@
+#include <iostream>
+
+#include "ToolCommand.h"
+#include "economy/tables/GameTables.h"
+
+namespace {
+
+struct Arguments {
+    std::string source;
+    std::string out;
+};
+
+// Part of every build: a reward or pack table that breaks a rule stops the build with its file, key and rule.
+const tools::RegisterTool registered{{
+    .name = "check-tables",
+    .description = "Check every reward and pack table in SRC_CONTENT_DIR/tables against its rules",
+    .setUp =
+        [](CLI::App& app) {
+            auto arguments = std::make_shared<Arguments>();
+            app.add_option("SRC_CONTENT_DIR", arguments->source, "the content folder with tables/ and art/")
+                ->required();
+            app.add_option("OUT_CONTENT_DIR", arguments->out, "the content folder the game loads (not written)");
+            return std::function<int()>([arguments] {
+                try {
+                    Quillon::GameTables::Load(arguments->source);
+                } catch (const Quillon::TableError& error) {
+                    std::cerr << "content/" << error.what() << "\n";
+                    return 1;
+                }
+                return 0;
+            });
+        },
+}};
+
+}  // namespace
