@@ -95,7 +95,19 @@ GameTables GameTables::Load(const std::filesystem::path& contentDir) {
             for (std::size_t i = 0; i < column->size(); ++i)
                 picture(At(name, i), (*column)[i].tileSprite);
     }
-    tables.notifications = NotificationTables::Read(TableFile::Open(tablesDir, "notifications.json"));
+    {
+        auto file = TableFile::Open(tablesDir, "notifications.json");
+        tables.notifications = NotificationTables::Read(file);
+        PictureCheck picture(artDir, file);
+        for (auto [list, name] :
+             {std::pair{&tables.notifications.NoitificationDailyReminder, "NoitificationDailyReminder"},
+              std::pair{&tables.notifications.NotificationEnergyFull, "NotificationEnergyFull"},
+              std::pair{&tables.notifications.NotificationGoldenTile, "NotificationGoldenTile"}})
+            for (std::size_t i = 0; i < list->size(); ++i) {
+                picture(At(name, i), (*list)[i].iconSmall);
+                picture(At(name, i), (*list)[i].iconLarge);
+            }
+    }
     return tables;
 }
 
