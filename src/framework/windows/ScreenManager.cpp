@@ -83,7 +83,8 @@ void ScreenManager::ChangeScreen(Window newScreen, ScreenType screenType, bool e
         QuillonUtils::LogError("Could not find " + name + " screen key/enum within Screen Manager inspector window");
         return;
     }
-    if (entry->assetRefObj.address.empty()) {
+    // No template under the entry's address (none yet, or an empty one): nothing to open.
+    if (!entry->assetRefObj.RuntimeKeyIsValid()) {
         QuillonUtils::LogError("Could not find prefab for " + name +
                                " screen you can assign the empty field through the Screen Manager inspector window");
         return;

@@ -40,8 +40,8 @@ public:
     engine::Ref<engine::Object> m_CanvasParent;
     bool isReadyForNewScreen = true;
 
-    // Registers `address` as the template of `window`. An empty address makes an entry without a
-    // template, which every opening refuses.
+    // Registers `address` as the template of `window`. An entry whose address names no registered
+    // template (an empty one, say) is refused by every opening.
     void SetScreen(Window window, std::string address);
     // Every key of Window with its template at WindowAddress(key).
     void SetDefaultScreens();

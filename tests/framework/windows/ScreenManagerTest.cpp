@@ -68,6 +68,8 @@ TEST_F(ScreenManagerTest, UnknownKeysAndMissingTemplatesAreRefused) {
     manager->SetScreen(Window::StorePopup, "");
     int ran = 0;
     Open(Window::StorePopup, ScreenType::Additive, [&] { ++ran; });
+    Open(Window::MiniStore, ScreenType::Additive, [&] { ++ran; });  // no template registered
+    EXPECT_EQ(manager->GetCurrentScreen(), Window::MainNavigation);
     manager->Reset();
     Open(Window::SettingPopup, ScreenType::Additive, [&] { ++ran; });
     Settle();
