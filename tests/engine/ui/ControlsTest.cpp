@@ -30,6 +30,19 @@ TEST_F(Controls, ButtonTintsWhilePressedAndDisabled) {
     EXPECT_EQ(image->stateTint, Color::White());
 }
 
+TEST_F(Controls, ScaleTransitionShrinksWhilePressed) {
+    auto knob = Panel(root, "knob", {0, 0, 200, 200});
+    knob->Rect().SetLocalScale(1.2f);
+    auto button = knob->Add<Button>();
+    button->transition = Selectable::Transition::Scale;
+    StartAll();
+    auto& events = EventSystem::Current();
+    events.PointerDown({100, 100});
+    EXPECT_FLOAT_EQ(knob->Rect().LocalScale().x, 1.2f * 0.95f);
+    events.PointerUp({100, 100});
+    EXPECT_FLOAT_EQ(knob->Rect().LocalScale().x, 1.2f);
+}
+
 TEST_F(Controls, ToggleGroupKeepsOneOn) {
     auto group = root->Add<ToggleGroup>();
     std::vector<Ref<Toggle>> toggles;

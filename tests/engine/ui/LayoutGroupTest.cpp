@@ -45,6 +45,24 @@ TEST_F(LayoutGroups, VerticalGroupWithASizeFitterGrowsWithItsContent) {
     EXPECT_EQ(column->Child(2)->Rect().WorldRect(), (engine::Rect{0, 0, 400, 100}));
 }
 
+TEST_F(LayoutGroups, ReadingARectangleRunsThePendingLayout) {
+    // A badge that fits its label, in a row: changing the text moves the badge's neighbour at the next read.
+    auto row = Box(root, "row", {0, 0, 1000, 100});
+    auto group = row->Add<HorizontalLayoutGroup>();
+    group->controlChildWidth = true;
+    group->spacing = 10;
+    auto badge = Box(row, "badge", {0, 0, 10, 100});
+    auto label = badge->Add<Label>();
+    label->wrap = false;
+    label->SetText("12");
+    auto icon = Box(row, "icon", {0, 0, 100, 100});
+    icon->Add<LayoutElement>()->preferredWidth = 100;
+    EXPECT_FLOAT_EQ(icon->Rect().WorldRect().x, 40 + 10);
+    label->SetText("12345");
+    EXPECT_FLOAT_EQ(badge->Rect().Size().x, 100);
+    EXPECT_FLOAT_EQ(icon->Rect().WorldRect().x, 100 + 10);
+}
+
 TEST_F(LayoutGroups, GridWrapsIntoRowsAndLabelsAskForTheirText) {
     auto grid = Box(root, "grid", {0, 0, 330, 500});
     auto layout = grid->Add<GridLayoutGroup>();
