@@ -81,7 +81,7 @@ std::uint8_t CurveTuner::GearOf(int level) {
 }
 
 double CurveTuner::BandTarget(int level) {
-    if (level <= 10) return 0.995;
+    if (level <= 10) return 0.965;
     if (level <= 100) return 0.68 - 0.04 * (level - 11) / 89.0;
     return 0.47;
 }
@@ -99,11 +99,13 @@ Quillon::DifficultyCurveSet CurveTuner::Tune(const SimulatedLevels& levels, int 
         if (boards.empty()) return;
         const auto levelSeed = seed + static_cast<std::uint64_t>(level) * 104729u;
         const auto& first = boards.front();
+        // The first ten levels must hardly ever be lost, which few plays cannot tell.
+        const int runsHere = level <= 10 ? 4 * runs : runs;
         // Board 0, or the only board of a one-board level: the main curve.
-        const double firstTarget = boards.size() == 1 ? BandTarget(level) : level <= 10 ? 0.995 : kBoardZeroTarget;
+        const double firstTarget = boards.size() == 1 ? BandTarget(level) : level <= 10 ? 0.965 : kBoardZeroTarget;
         const int mainStep =
             Climb(HighestStep(boards.size() == 1 ? &first : nullptr), firstTarget, [&](DifficultyCurve point) {
-                return first.board->WinRate(point.T, point.S, boards.size() == 1 ? first.goldenTiles : 0, runs,
+                return first.board->WinRate(point.T, point.S, boards.size() == 1 ? first.goldenTiles : 0, runsHere,
                                             levelSeed);
             });
         curves.difficultyCurveForMainLevels.data[level - 1] = Step(mainStep);
@@ -114,7 +116,7 @@ Quillon::DifficultyCurveSet CurveTuner::Tune(const SimulatedLevels& levels, int 
         }
         const auto& second = boards.back();
         const double firstWin =
-            std::max(first.board->WinRate(Step(mainStep).T, Step(mainStep).S, 0, runs, levelSeed), 0.5);
+            std::max(first.board->WinRate(Step(mainStep).T, Step(mainStep).S, 0, runsHere, levelSeed), 0.5);
         const int highest = HighestStep(&second);
         int previous = highest;
         for (int gear = 0; gear < DifficultyCurveSet::GEAR_COUNT; ++gear) {
@@ -122,7 +124,7 @@ Quillon::DifficultyCurveSet CurveTuner::Tune(const SimulatedLevels& levels, int 
             const double target = std::clamp(BandTarget(level) / firstWin + step, 0.30, 0.99);
             // Later gears are never easier than earlier ones.
             const int found = Climb(highest, target, [&](DifficultyCurve point) {
-                return second.board->WinRate(point.T, point.S, second.goldenTiles, runs, levelSeed + 1 + gear);
+                return second.board->WinRate(point.T, point.S, second.goldenTiles, runsHere, levelSeed + 1 + gear);
             });
             const int chosen = gear == 0 ? found : std::max(found, previous);
             previous = chosen;

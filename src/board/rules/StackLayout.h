@@ -37,7 +37,7 @@ public:
     static CoreData::GachaTileOrientation Orientation(std::int32_t flag, int stack);
     // Positions of a stack's tiles in the order they become takeable.
     static std::vector<int> TakeOrder(CoreData::GachaTileOrientation orientation, int tileCount);
-    // Placement of stack s of a stack list with the default position tables; nothing past those tables.
+    // Placement of stack s of a stack list with the default position tables; false past those tables.
     static bool Place(const std::vector<std::int32_t>& stackList, int stack, StackPlacement& placement);
 };
 
