@@ -1,4 +1,4 @@
-// lumo-drive: the game headless on a virtual clock, driven by a script (see the README's driver section).
+// lumo-drive: the game headless on a virtual clock, driven by a script (see docs/driver.md).
 
 #include <CLI/CLI.hpp>
 
@@ -16,6 +16,7 @@
 #include "engine/audio/HeadlessAudioDevice.h"
 #include "engine/core/Random.h"
 #include "engine/device/FrameHost.h"
+#include "engine/sdl/SdlSystem.h"
 #include "engine/storage/Clock.h"
 #include "engine/storage/DateTime.h"
 
@@ -29,6 +30,7 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::sdl::TuneAllocator();  // shots draw through SDL, which Mesa slows otherwise
     std::string dataDir, now, script;
     std::vector<std::string> settings;
     std::optional<std::uint64_t> seed;

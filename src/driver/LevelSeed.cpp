@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 #include "framework/prefs/PlayerPrefWrapper.h"
 #include "framework/save/DataSerializer.h"
@@ -15,20 +16,18 @@ namespace Quillon::driver {
 void SeedReturningPlayer(const std::filesystem::path& dataDir, int level) {
     std::error_code error;
     if (std::filesystem::exists(dataDir, error) && !std::filesystem::is_empty(dataDir, error)) return;
-    std::filesystem::create_directories(dataDir, error);
-    if (error) throw std::runtime_error("cannot make " + dataDir.string() + ": " + error.message());
+    // Held only while seeding: the game takes the folder's lock itself when it starts.
+    auto folder = engine::DataFolder::Open(dataDir);
+    folder.MakeShared();
 
     // The save: the first-start inventory (the starting balances) at level N.
-    auto savedLocation = DataSerializer::saveLocation;
     auto savedLevel = GlobalVariables::HighestUnlockedLevel;
     auto savedKey = GlobalVariables::HighestUnlockedLevelKey;
-    DataSerializer::saveLocation = dataDir;
     PlayerDataFile file;
     file.LoadOrCreate(1);
     GlobalVariables::HighestUnlockedLevel = level;
     GlobalVariables::HighestUnlockedLevelKey = std::to_string(level) + "_0";
     bool saved = file.SaveData();
-    DataSerializer::saveLocation = savedLocation;
     GlobalVariables::HighestUnlockedLevel = savedLevel;
     GlobalVariables::HighestUnlockedLevelKey = savedKey;
     if (!saved) throw std::runtime_error("cannot write the save in " + dataDir.string());

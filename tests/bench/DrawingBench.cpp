@@ -197,6 +197,7 @@ void StillScreen(benchmark::State& state) {
                                       });
         state.counters["frames_drawn"] = host.FramesDrawn() - drawnBefore;
         state.counters["cpu_percent"] = (ProcessCpuSeconds() - cpuBefore) * 100;
+        Object::Destroy(root);
         World::Reset();
     }
 }

@@ -27,7 +27,7 @@ class DriverTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Clock::UseManual(1772704800);  // 2026-03-05 10:00:00 UTC
-        auto root = engine::Object::Create("Canvas");
+        root = engine::Object::Create("Canvas");
         root->Rect().SetAnchors({0, 0}, {0, 0});
         root->Rect().SetPivot({0, 0});
         root->Rect().SetSizeDelta({1170, 2532});
@@ -54,6 +54,8 @@ protected:
         });
     }
     void TearDown() override {
+        // Destroyed first, so that its disable hooks take the canvas off the UI's list of layers.
+        engine::Object::Destroy(root);
         engine::World::Reset();
         engine::ui::EventSystem::Current().Reset();
         engine::Clock::UseSystem();
@@ -77,6 +79,7 @@ protected:
     }
 
     engine::test::TempFolder folder;
+    engine::Ref<engine::Object> root;
     HeadlessScreenPainter painter{engine::LocateIn(folder.Path(), {".svg"})};
     engine::audio::HeadlessAudioDevice sound{engine::audio::ClipsIn(folder.Path())};
     HeadlessScreenDevice device;

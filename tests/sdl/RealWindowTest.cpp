@@ -114,6 +114,7 @@ TEST(RealWindowTest, AClickOnTheScreenReachesTheButton) {
     for (int frame = 0; frame < 10; ++frame)
         host.RunFrame(1.0 / 60);
     EXPECT_EQ(host.FramesDrawn(), drawn);
+    Object::Destroy(root);
     World::Reset();
 }
 

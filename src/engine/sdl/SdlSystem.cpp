@@ -15,8 +15,18 @@ SdlSystem::SdlSystem(Video video) {
     // The game handles closing itself, so a close or a signal arrives as an event, not an exit.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+    if (video == Video::Window && !set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY"))
+        throw DisplayError("cannot open " + DisplayName());
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw DisplayError("cannot open " + DisplayName() + ": " + SDL_GetError());
+    // Without a display SDL falls back on a driver that shows nothing; a window nobody can see is no
+    // window, unless that driver was asked for by name.
+    std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (video == Video::Window && (driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+        SDL_Quit();
+        throw DisplayError("cannot open " + DisplayName());
+    }
     // Rumble is a nicety: a machine without controller support still runs the game.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {

@@ -1,0 +1,21 @@
+# Runs one driver journey in a fresh data folder: cmake -DDRIVER=... -DJOURNEY=... -DDATA=... -P RunJourney.cmake
+# A line "# options: ..." in the journey adds options to the driver's command line.
+file(REMOVE_RECURSE ${DATA})
+file(MAKE_DIRECTORY ${DATA})
+set(options --seed 1 --now 2026-03-05T10:00:00Z)
+file(STRINGS ${JOURNEY} extra REGEX "^# options: ")
+foreach(line ${extra})
+    string(REGEX REPLACE "^# options: " "" line "${line}")
+    separate_arguments(line UNIX_COMMAND "${line}")
+    list(APPEND options ${line})
+endforeach()
+execute_process(COMMAND ${DRIVER} --data-dir ${DATA} ${options} ${JOURNEY}
+    RESULT_VARIABLE status OUTPUT_VARIABLE answers ERROR_VARIABLE errors)
+message("${answers}")
+if(errors)
+    message("${errors}")
+endif()
+file(REMOVE_RECURSE ${DATA})
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${JOURNEY} failed with status ${status}")
+endif()
