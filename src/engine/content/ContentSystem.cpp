@@ -140,6 +140,18 @@ void ContentSystem::Reset() {
     system.hashes.clear();
 }
 
+void ContentSystem::WaitForWork() {
+    auto& system = Sys();
+    std::vector<std::jthread> workers;
+    {
+        std::lock_guard lock(system.mutex);
+        workers = std::move(system.workers);
+        system.workers.clear();
+    }
+    for (auto& worker : workers)
+        if (worker.joinable()) worker.join();
+}
+
 Operation<Nothing> ContentSystem::Initialize() {
     auto& system = Sys();
     std::lock_guard lock(system.mutex);
