@@ -9,6 +9,7 @@
 #include "engine/content/ContentSystem.h"
 #include "engine/content/Settings.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
 #include "engine/storage/Crypto.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
@@ -35,8 +36,8 @@ std::unique_ptr<Run>& Current() {
 
 engine::DataFolder OpenDataFolder(const LaunchOptions& options) {
     try {
-        auto folder = engine::DataFolder::Open(options.dataDir.empty() ? std::nullopt
-                                                                       : std::optional<std::filesystem::path>(options.dataDir));
+        auto folder = engine::DataFolder::Open(
+            options.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options.dataDir));
         return folder;
     } catch (const engine::DataFolderError& error) {
         throw LaunchError(error.what());
@@ -92,10 +93,10 @@ void Launch(const LaunchOptions& options) {
     }
     RegisterScenes(project);
 
-    engine::content::ContentSystem::Configure({.contentDir = options.contentDir,
-                                               .cacheDir = run->folder->Path() /
-                                                           std::string(engine::content::ContentSystem::kCacheFolderName),
-                                               .contentUrl = contentUrl});
+    engine::content::ContentSystem::Configure(
+        {.contentDir = options.contentDir,
+         .cacheDir = run->folder->Path() / std::string(engine::content::ContentSystem::kCacheFolderName),
+         .contentUrl = contentUrl});
     auto content = engine::content::ContentSystem::Initialize();
     if (!content.Succeeded()) throw LaunchError(content.Error());
 
@@ -106,6 +107,8 @@ void Launch(const LaunchOptions& options) {
 }
 
 void Shutdown() {
+    // The managers' destroy hooks still write preferences and saves, so the scenes go first.
+    engine::World::Reset();
     engine::content::ContentSystem::Reset();
     auto& run = Current();
     if (!run) return;

@@ -23,7 +23,8 @@ StartStep Manager(std::string name) {
 
 void MakeTimerManager(engine::Ref<engine::Object> object) {
     auto manager = object->Add<TimerManager>();
-    if (auto file = engine::content::ContentSystem::Locate("timers")) manager->timerTasksData = TimerListData::Load(*file);
+    if (auto file = engine::content::ContentSystem::Locate("timers"))
+        manager->timerTasksData = TimerListData::Load(*file);
 }
 
 }  // namespace
@@ -42,9 +43,8 @@ const std::vector<StartStep>& StartOrder() {
         Manager<StorageManager>("StorageManager"),
         Manager<PoolHandler>("PoolHandler"),
         // audio
-        {"UiLoadingScreen", [](engine::Ref<engine::Object> object) {
-             engine::Templates::Instantiate(kLoadingScreenAddress, object);
-         }},
+        {"UiLoadingScreen",
+         [](engine::Ref<engine::Object> object) { engine::Templates::Instantiate(kLoadingScreenAddress, object); }},
     };
     return steps;
 }

@@ -34,9 +34,9 @@ protected:
     void SetUp() override {
         engine::World::Reset();
         engine::Templates::Clear();
-        root_ = std::filesystem::temp_directory_path() /
-                ("lumo-launch-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ =
+            std::filesystem::temp_directory_path() / ("lumo-launch-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
         options_.contentDir = LUMO_CONTENT_DIR;
@@ -85,8 +85,7 @@ TEST_F(LaunchTest, ANewPlayerGoesThroughTheThreeScenesStraightIntoLevelOne) {
     double downloadedAt = -1;
     ASSERT_TRUE(RunUntil([&] {
         auto loader = Addressable::AdressableAssetLoader::Instance;
-        if (downloadedAt < 0 && loader && loader->IsDownloadingCompleted)
-            downloadedAt = engine::Time::TimeSinceStart();
+        if (downloadedAt < 0 && loader && loader->IsDownloadingCompleted) downloadedAt = engine::Time::TimeSinceStart();
         return FirstWindowAsked();
     }));
     EXPECT_THAT(loaded_, ElementsAre("0_InitScene", "1_PersistentManagers", "HomeScene"));
@@ -124,8 +123,9 @@ TEST_F(LaunchTest, AReturningPlayerLandsOnTheStartupScreenBehindTheOverlay) {
     ASSERT_TRUE(RunUntil([] { return PlayerDataManager::IsPlayerDataLoaded(); }));
     ASSERT_TRUE(engine::SceneManager::Find("HomeScene") == nullptr);
     GlobalVariables::HighestUnlockedLevel = 2;
-    ASSERT_TRUE(RunUntil([] { return ScreenManager::Instance &&
-                                     ScreenManager::Instance->GetCurrentScreen() == Window::MainNavigation; }));
+    ASSERT_TRUE(RunUntil([] {
+        return ScreenManager::Instance && ScreenManager::Instance->GetCurrentScreen() == Window::MainNavigation;
+    }));
     // The home window hides the overlay itself; a stand-in does not.
     EXPECT_TRUE(UiLoadingScreen::Instance->mainContainer->ActiveSelf());
 }
@@ -157,9 +157,8 @@ TEST_F(LaunchTest, BadSettingsOrAnUnusableDataFolderStopTheLaunchWithOneLineNami
     auto overlay = root_ / "mine.json";
     std::ofstream(overlay) << R"({"security": {"KEY_SIZE": "big"}})";
     options_.settingsFiles = {overlay};
-    EXPECT_THAT([&] { Launch(options_); },
-                ::testing::ThrowsMessage<LaunchError>(
-                    ::testing::AllOf(HasSubstr(overlay.string()), HasSubstr("security.KEY_SIZE"))));
+    EXPECT_THAT([&] { Launch(options_); }, ::testing::ThrowsMessage<LaunchError>(::testing::AllOf(
+                                               HasSubstr(overlay.string()), HasSubstr("security.KEY_SIZE"))));
 
     std::ofstream(overlay) << R"({"security": {"KEY": "short"}})";
     EXPECT_THAT([&] { Launch(options_); }, ::testing::ThrowsMessage<LaunchError>(HasSubstr("security")));

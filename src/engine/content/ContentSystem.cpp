@@ -182,7 +182,8 @@ Operation<Nothing> ContentSystem::Initialize() {
 Operation<std::vector<std::string>> ContentSystem::CheckForCatalogUpdates() {
     auto& system = Sys();
     std::lock_guard lock(system.mutex);
-    if (!system.initialized) return Operation<std::vector<std::string>>::Failure("the content system is not initialised");
+    if (!system.initialized)
+        return Operation<std::vector<std::string>>::Failure("the content system is not initialised");
     if (system.options.contentUrl.empty()) return Operation<std::vector<std::string>>::Done({});
     auto operation = Operation<std::vector<std::string>>::Start();
     const std::string url = system.options.contentUrl;

@@ -40,14 +40,15 @@ std::string Entry(const std::string& address, const std::string& path, const std
 class ContentSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("lumo-content-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ =
+            std::filesystem::temp_directory_path() / ("lumo-content-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root_);
         Write(Content() / "art/tiles/Apple.svg", "<svg>apple</svg>");
         Write(Content() / "art/tiles/Pear.svg", "<svg>pear</svg>");
         Write(Content() / "tables/quotes.json", "{}");
-        Write(Content() / "catalogue.json", R"({"labels": {"preload": ["tables/", "windows/"], "fruit": ["art/tiles/Apple"]}})");
+        Write(Content() / "catalogue.json",
+              R"({"labels": {"preload": ["tables/", "windows/"], "fruit": ["art/tiles/Apple"]}})");
         Templates::Clear();
         Templates::Register("windows/Home", [](Ref<Object>) { return Ref<Object>(); });
     }

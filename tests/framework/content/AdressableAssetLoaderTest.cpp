@@ -38,17 +38,16 @@ protected:
     void SetUp() override {
         engine::World::Reset();
         engine::Templates::Clear();
-        root_ = std::filesystem::temp_directory_path() /
-                ("lumo-loader-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ =
+            std::filesystem::temp_directory_path() / ("lumo-loader-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root_);
         Write(root_ / "content/art/logo.svg", "<svg/>");
         Write(root_ / "content/tables/quotes.json", "{}");
         Write(root_ / "content/catalogue.json",
               R"({"labels": {"preload": ["tables/", "art/logo"], "extra": ["art/logo"]}})");
-        engine::Templates::Register("windows/Home", [](engine::Ref<engine::Object> parent) {
-            return engine::Object::Create("Home", parent);
-        });
+        engine::Templates::Register(
+            "windows/Home", [](engine::Ref<engine::Object> parent) { return engine::Object::Create("Home", parent); });
         engine::SceneManager::Register("Extra", [](engine::Scene&) { engine::Object::Create("ExtraRoot"); });
     }
     void TearDown() override {
@@ -59,9 +58,8 @@ protected:
     }
 
     void Configure(const std::string& url = "") {
-        engine::content::ContentSystem::Configure({.contentDir = root_ / "content",
-                                                   .cacheDir = root_ / "data/content-cache",
-                                                   .contentUrl = url});
+        engine::content::ContentSystem::Configure(
+            {.contentDir = root_ / "content", .cacheDir = root_ / "data/content-cache", .contentUrl = url});
     }
     engine::Ref<AdressableAssetLoader> MakeLoader() {
         return engine::Object::Create("AdressableAssetLoader")->Add<AdressableAssetLoader>();
@@ -112,8 +110,8 @@ TEST_F(LoaderTest, TwoLabelsDownloadOneAfterTheOtherWithProgressThenWaitTwoSecon
     const std::string tile = "<svg>tile</svg>", flower = "<svg>flower</svg>";
     server.Put("/art/tile.svg", tile);
     server.Put("/art/flower.svg", flower);
-    server.Put("/catalogue.json",
-               "{\"files\": [" + Entry("art/tile", "preload", tile) + ", " + Entry("art/flower", "extra", flower) + "]}");
+    server.Put("/catalogue.json", "{\"files\": [" + Entry("art/tile", "preload", tile) + ", " +
+                                      Entry("art/flower", "extra", flower) + "]}");
     Configure(server.Url("/catalogue.json"));
     auto loader = MakeLoader();
     loader->assetlables = {"preload", "extra"};
@@ -174,9 +172,8 @@ TEST_F(LoaderTest, LoadsAnswerInALaterFrameAndInvalidKeysAtOnce) {
     EXPECT_FALSE(success);
 
     int sprites = 0, wrongKind = 0;
-    loader->LoadAssetAsync<Sprite>("art/logo", [&](bool ok, AsyncOperationHandle handle) {
-        sprites += ok && handle.Asset && handle.IsValid();
-    });
+    loader->LoadAssetAsync<Sprite>(
+        "art/logo", [&](bool ok, AsyncOperationHandle handle) { sprites += ok && handle.Asset && handle.IsValid(); });
     loader->LoadAssetAsync<Sprite>("tables/quotes", [&](bool ok, AsyncOperationHandle) { wrongKind += !ok; });
     EXPECT_EQ(sprites + wrongKind, 0);  // never inside the request
     engine::World::RunFrames(2);

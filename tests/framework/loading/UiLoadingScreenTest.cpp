@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/content/Catalogue.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "framework/loading/UiLoadingScreenTemplate.h"
-#include "engine/content/Catalogue.h"
 #include "framework/state/GlobalVariables.h"
 
 #include <fstream>
