@@ -13,7 +13,7 @@
 namespace Quillon::app {
 
 struct StartStep {
-    std::string name;                                     // the manager's object, named after it
+    std::string name;                                       // the manager's object, named after it
     std::function<void(engine::Ref<engine::Object>)> make;  // adds the manager to that object
 };
 

@@ -37,8 +37,7 @@ std::vector<std::pair<std::string, std::string>> ReadLabelRules(const std::files
             throw ContentError(fmt::format("content {}: field labels.{} must be a list", file.string(), it.key()));
         for (const auto& address : *it) {
             if (!address.is_string())
-                throw ContentError(
-                    fmt::format("content {}: field labels.{} must hold texts", file.string(), it.key()));
+                throw ContentError(fmt::format("content {}: field labels.{} must hold texts", file.string(), it.key()));
             rules.emplace_back(it.key(), address.get<std::string>());
         }
     }

@@ -140,6 +140,18 @@ void ContentSystem::Reset() {
     system.hashes.clear();
 }
 
+void ContentSystem::WaitForWork() {
+    auto& system = Sys();
+    std::vector<std::jthread> workers;
+    {
+        std::lock_guard lock(system.mutex);
+        workers = std::move(system.workers);
+        system.workers.clear();
+    }
+    for (auto& worker : workers)
+        if (worker.joinable()) worker.join();
+}
+
 Operation<Nothing> ContentSystem::Initialize() {
     auto& system = Sys();
     std::lock_guard lock(system.mutex);
@@ -170,7 +182,8 @@ Operation<Nothing> ContentSystem::Initialize() {
 Operation<std::vector<std::string>> ContentSystem::CheckForCatalogUpdates() {
     auto& system = Sys();
     std::lock_guard lock(system.mutex);
-    if (!system.initialized) return Operation<std::vector<std::string>>::Failure("the content system is not initialised");
+    if (!system.initialized)
+        return Operation<std::vector<std::string>>::Failure("the content system is not initialised");
     if (system.options.contentUrl.empty()) return Operation<std::vector<std::string>>::Done({});
     auto operation = Operation<std::vector<std::string>>::Start();
     const std::string url = system.options.contentUrl;

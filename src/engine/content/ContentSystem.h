@@ -49,6 +49,8 @@ public:
     static bool IsConfigured();
     // Forgets everything and waits for running work (tests, shutdown).
     static void Reset();
+    // Waits until every piece of network work asked for so far has ended.
+    static void WaitForWork();
 
     // Builds the local catalogue and adopts the verified files of the last remote catalogue kept in the
     // cache. Fails with the reason when the content folder cannot be used. Once it has succeeded, a

@@ -58,8 +58,11 @@ void AdressableAssetLoader::LoadChecked(const std::string& address, bool (*accep
             if (callback) callback(false, {});
             return;
         }
-        AsyncOperationHandle handle{id, AsyncOperationStatus::Succeeded, {},
-                                    std::make_shared<const engine::content::Asset>(std::move(*asset)), 1};
+        AsyncOperationHandle handle{id,
+                                    AsyncOperationStatus::Succeeded,
+                                    {},
+                                    std::make_shared<const engine::content::Asset>(std::move(*asset)),
+                                    1};
         if (callback) callback(true, handle);
     });
 }

@@ -45,8 +45,10 @@ engine::Routine AdressableAssetLocationsLoader::UpdateCatalogCoro() {
     auto check = ContentSystem::CheckForCatalogUpdates();
     co_await engine::Until(IsDone(&check));
     std::vector<std::string> catalogues;
-    if (auto found = check.Result()) catalogues = std::move(*found);
-    else engine::Log::Warning("catalogue check failed: " + check.Error());
+    if (auto found = check.Result())
+        catalogues = std::move(*found);
+    else
+        engine::Log::Warning("catalogue check failed: " + check.Error());
     if (catalogues.empty()) co_return;
     auto update = ContentSystem::UpdateCatalogs(catalogues);
     co_await engine::Until(IsDone(&update));

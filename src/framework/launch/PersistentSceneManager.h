@@ -33,7 +33,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Routine StartRoutine();
+    engine::Routine StartSequence();
     void OnSceneLoaded(engine::Scene& scene);
     void OnSceneUnloaded(engine::Scene& scene);
 };

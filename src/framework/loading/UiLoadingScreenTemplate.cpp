@@ -8,7 +8,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/ui/Canvas.h"
-#include "framework/kit/Palette.h"
+#include "framework/kit/Kit.h"
 
 namespace Quillon {
 
@@ -16,45 +16,9 @@ namespace {
 
 using engine::Object;
 using engine::Ref;
-using engine::Vec2;
 
 // Above every window: the overlay hides what is being built behind it.
 constexpr int kOverlaySortingOrder = 1000;
-
-Ref<Object> Child(Ref<Object> parent, std::string name, Vec2 at, Vec2 size) {
-    auto object = Object::Create(std::move(name), parent);
-    object->Rect().SetAnchoredPosition(at);
-    object->Rect().SetSizeDelta(size);
-    return object;
-}
-
-Ref<engine::ui::Image> Picture(Ref<Object> parent, std::string name, std::string picture, Vec2 at, Vec2 size) {
-    auto image = Child(parent, std::move(name), at, size)->Add<engine::ui::Image>();
-    image->picture = std::move(picture);
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return image;
-}
-
-Ref<engine::ui::Slider> Bar(Ref<Object> parent, Vec2 at, float width, float height) {
-    auto track = Child(parent, "fillbar", at, {width, height});
-    auto trackImage = track->Add<engine::ui::Image>();
-    trackImage->color = kit::palette::Outline;
-    trackImage->raycastTarget = false;
-    const float inset = height * 0.15f;
-    auto fillArea = Object::Create("fillArea", track);
-    fillArea->Rect().Stretch(inset, inset, inset, inset);
-    auto fill = Object::Create("fill", fillArea);
-    fill->Rect().Stretch();
-    auto fillImage = fill->Add<engine::ui::Image>();
-    fillImage->color = kit::Rgb(0x7cc46a);  // fresh leaf green
-    fillImage->raycastTarget = false;
-    auto slider = track->Add<engine::ui::Slider>();
-    slider->fillRect = fill;
-    slider->SetInteractable(false);
-    slider->SetValue(0, false);
-    return slider;
-}
 
 Ref<Object> Build(Ref<Object> parent, const std::vector<std::string>& quotes) {
     auto root = Object::Create("UiLoadingScreen", parent);
@@ -63,32 +27,20 @@ Ref<Object> Build(Ref<Object> parent, const std::vector<std::string>& quotes) {
     canvas->overrideSorting = true;
     canvas->sortingOrder = kOverlaySortingOrder;
 
-    auto container = Object::Create("mainContainer", root);
-    container->Rect().Stretch();
+    auto container = kit::Fill(root, "mainContainer");
     // The backdrop swallows taps, so nothing behind the overlay can be pressed while it shows.
-    auto backdrop = Object::Create("backdrop", container);
-    backdrop->Rect().Stretch();
-    auto backdropImage = backdrop->Add<engine::ui::Image>();
-    backdropImage->picture = "art/themes/bg_1";
+    auto backdrop = kit::Fill(container, "backdrop")->Add<engine::ui::Image>();
+    backdrop->picture = "art/themes/bg_1";
 
-    auto logo = Picture(container, "logo", "art/brand/logo", {0, 620}, {820, 520});
-    (void)logo;
-    auto foreground = Picture(container, "foregroundImage", "", {0, -80}, {520, 520});
+    kit::Picture(container, {.name = "logo", .picture = "art/brand/logo", .at = {0, 620}, .size = {820, 520}});
+    auto foreground = kit::Picture(container, {.name = "foregroundImage", .at = {0, -80}, .size = {520, 520}});
 
-    auto quotePlate = Child(container, "quotePlate", {0, -640}, {980, 260});
-    auto plate = quotePlate->Add<engine::ui::Image>();
-    plate->color = kit::Rgb(0xfff8e7, 0.86f);
-    plate->raycastTarget = false;
-    auto quote = Child(quotePlate, "inspirationText", {0, 0}, {900, 220})->Add<engine::ui::Label>();
-    quote->family = engine::render::FontFamily::Body;
-    quote->fontSize = kit::type::Body;
-    quote->color = kit::palette::Ink;
-    quote->wrap = true;
+    auto plate = kit::Card(container, {.name = "quotePlate", .at = {0, -640}, .size = {980, 260}});
+    auto quote = kit::Body(plate, {.text = "", .at = {0, 0}, .size = {900, 220}, .name = "inspirationText"});
     quote->shrinkToFit = true;
     quote->minFontSize = kit::type::Small;
-    quote->raycastTarget = false;
 
-    auto bar = Bar(container, {0, -900}, 760, 56);
+    auto bar = kit::ProgressBar(container, {.name = "fillbar", .at = {0, -900}, .width = 760, .height = 64});
 
     auto screen = root->Add<UiLoadingScreen>();
     screen->mainContainer = container;

@@ -48,10 +48,12 @@ std::vector<Server> Servers(const engine::Settings& settings, const std::string&
         Server server;
         server.name = settings.String(item + ".name", "");
         server.accesServerBy = EnumSetting<AccesServerBy>(
-            settings, item + ".accesServerBy", {{"IP_PORT", AccesServerBy::IP_PORT}, {"DOMAIN_NAME", AccesServerBy::DOMAIN_NAME}});
+            settings, item + ".accesServerBy",
+            {{"IP_PORT", AccesServerBy::IP_PORT}, {"DOMAIN_NAME", AccesServerBy::DOMAIN_NAME}});
         server.Ip = settings.String(item + ".Ip", "");
         auto port = settings.Int(item + ".port", 0);
-        if (port < 0 || port > 65535) throw engine::SettingsError(fmt::format("settings: field {}.port is out of range", item));
+        if (port < 0 || port > 65535)
+            throw engine::SettingsError(fmt::format("settings: field {}.port is out of range", item));
         server.port = static_cast<std::uint16_t>(port);
         server.domainName = settings.String(item + ".domainName", "");
         server.secretToken = settings.String(item + ".secretToken", "");
@@ -112,10 +114,9 @@ ProjectSettingAssets ProjectSettingAssets::FromSettings(const engine::Settings& 
     assets.CurrentProjectBranch = EnumSetting<ProjectBranch>(
         settings, "project.CurrentProjectBranch",
         {{"DEVELOPMENT_BUILD", ProjectBranch::DEVELOPMENT_BUILD}, {"UPLOAD_BUILD", ProjectBranch::UPLOAD_BUILD}});
-    assets.CurrentProject = EnumSetting<Project>(settings, "project.CurrentProject",
-                                                 {{"Lumo_Puzzle", Project::Lumo_Puzzle},
-                                                  {"TESKAR", Project::TESKAR},
-                                                  {"Vossel_Match", Project::Vossel_Match}});
+    assets.CurrentProject = EnumSetting<Project>(
+        settings, "project.CurrentProject",
+        {{"Lumo_Puzzle", Project::Lumo_Puzzle}, {"TESKAR", Project::TESKAR}, {"Vossel_Match", Project::Vossel_Match}});
     assets.isDebugBuild = settings.Bool("project.isDebugBuild", false);
     assets.archiverProgram = settings.String("project.archiverProgram", "");
     assets.assetArchiveFolder = settings.String("project.assetArchiveFolder", "");

@@ -1,0 +1,120 @@
+#include "app/Launch.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <optional>
+
+#include "app/Scenes.h"
+#include "engine/content/ContentSystem.h"
+#include "engine/content/Settings.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Crypto.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PreferenceStore.h"
+#include "framework/launch/PersistentSceneManager.h"
+#include "framework/launch/PreloadAddresableAssetInit.h"
+#include "framework/loading/UiLoadingScreenTemplate.h"
+#include "framework/project/ProjectAssetManager.h"
+#include "framework/project/ProjectSetting.h"
+#include "framework/security/QuillEncryptionManager.h"
+
+namespace Quillon::app {
+
+namespace {
+
+struct Run {
+    std::optional<engine::DataFolder> folder;
+    std::unique_ptr<engine::PreferenceStore> preferences;
+};
+
+std::unique_ptr<Run>& Current() {
+    static std::unique_ptr<Run> run;
+    return run;
+}
+
+engine::DataFolder OpenDataFolder(const LaunchOptions& options) {
+    try {
+        auto folder = engine::DataFolder::Open(
+            options.dataDir.empty() ? std::nullopt : std::optional<std::filesystem::path>(options.dataDir));
+        return folder;
+    } catch (const engine::DataFolderError& error) {
+        throw LaunchError(error.what());
+    }
+}
+
+ProjectAssetManager ReadProject(const engine::Settings& settings) {
+    try {
+        auto project = ProjectAssetManager::FromSettings(settings);
+        // Settings that AES cannot use would otherwise surface only at the first secure read.
+        AesEncryptor::QuillEncryptionManager check;
+        check.SetSecurityForEncription(project.assetSecurity.IV, project.assetSecurity.KEY,
+                                       project.assetSecurity.IV_SIZE, project.assetSecurity.KEY_SIZE);
+        return project;
+    } catch (const engine::SettingsError& error) {
+        throw LaunchError(error.what());
+    } catch (const engine::CryptoError& error) {
+        throw LaunchError(fmt::format("settings: field security: {}", error.what()));
+    }
+}
+
+}  // namespace
+
+void Launch(const LaunchOptions& options) {
+    auto run = std::make_unique<Run>();
+    run->folder.emplace(OpenDataFolder(options));
+    run->folder->MakeShared();
+
+    engine::Settings settings;
+    try {
+        settings = engine::Settings::Load(options.contentDir / "settings.json", options.settingsFiles);
+    } catch (const engine::SettingsError& error) {
+        throw LaunchError(error.what());
+    }
+    auto project = std::make_shared<const ProjectAssetManager>(ReadProject(settings));
+    const std::string contentUrl = settings.String("contentUrl", "");
+    engine::Settings::Share(std::move(settings));
+
+    try {
+        run->preferences = std::make_unique<engine::PreferenceStore>(
+            run->folder->File(std::string(engine::PreferenceStore::kFileName)));
+        run->preferences->MakeShared();
+    } catch (const std::exception& error) {
+        throw LaunchError(fmt::format("data folder {}: the preferences cannot be opened: {}",
+                                      run->folder->Path().string(), error.what()));
+    }
+
+    // Templates first, so the content catalogue lists them.
+    try {
+        RegisterLoadingScreenTemplate(ReadLoadingQuotes(options.contentDir / "tables/quotes.json"));
+    } catch (const engine::content::ContentError& error) {
+        throw LaunchError(error.what());
+    }
+    RegisterScenes(project);
+
+    engine::content::ContentSystem::Configure(
+        {.contentDir = options.contentDir,
+         .cacheDir = run->folder->Path() / std::string(engine::content::ContentSystem::kCacheFolderName),
+         .contentUrl = contentUrl});
+    auto content = engine::content::ContentSystem::Initialize();
+    if (!content.Succeeded()) throw LaunchError(content.Error());
+
+    ProjectSetting::keepLogOn = options.dev;
+    Current() = std::move(run);
+    PreloadAddresableAssetInit::OnBeforeSplashScreenLoadRuntimeMethod();
+    engine::SceneManager::LoadSingle(PersistentSceneManager::kInitSceneName);
+}
+
+void Shutdown() {
+    // The managers' destroy hooks still write preferences and saves, so the scenes go first.
+    engine::World::Reset();
+    engine::content::ContentSystem::Reset();
+    auto& run = Current();
+    if (!run) return;
+    run->preferences.reset();
+    engine::Settings::ClearShared();
+    run.reset();
+}
+
+}  // namespace Quillon::app

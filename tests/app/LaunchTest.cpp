@@ -1,0 +1,173 @@
+#include "app/Launch.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "app/StartOrder.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "framework/content/AdressableAssetLoader.h"
+#include "framework/launch/PersistentSceneManager.h"
+#include "framework/launch/PreloadAddresableAssetInit.h"
+#include "framework/loading/UiLoadingScreen.h"
+#include "framework/project/ProjectSetting.h"
+#include "framework/save/PlayerDataManager.h"
+#include "framework/state/GlobalVariables.h"
+#include "framework/windows/ScreenBase.h"
+#include "framework/windows/ScreenManager.h"
+
+namespace Quillon::app {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class LaunchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::World::Reset();
+        engine::Templates::Clear();
+        root_ =
+            std::filesystem::temp_directory_path() / ("lumo-launch-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(root_);
+        options_.contentDir = LUMO_CONTENT_DIR;
+        options_.dataDir = root_ / "data";
+        // Stand-ins for the two first windows, which their own teams build.
+        for (const char* address : {"windows/Gameplay", "windows/MainNavigation"})
+            engine::Templates::Register(address, [address](engine::Ref<engine::Object> parent) {
+                auto window = engine::Object::Create(address, parent);
+                window->Add<ScreenBase>();
+                return window;
+            });
+        engine::SceneManager::OnLoaded({}, [this](engine::Scene& scene) {
+            loaded_.push_back(scene.Name());
+            if (scene.Name() == "HomeScene") homeLoadedAt_ = engine::Time::TimeSinceStart();
+        });
+    }
+    void TearDown() override {
+        Shutdown();
+        engine::World::Reset();
+        engine::Templates::Clear();
+        ProjectSetting::ResetForTests();
+        PreloadAddresableAssetInit::ResetForTests();
+        GlobalVariables::isAdressableInitlized = false;
+        GlobalVariables::HighestUnlockedLevel = 1;
+        std::filesystem::remove_all(root_);
+    }
+
+    template <class F>
+    bool RunUntil(F done, int limit = 1200) {
+        for (int i = 0; i < limit && !done(); ++i)
+            engine::World::RunFrame(1.0 / 60);
+        return done();
+    }
+    static bool FirstWindowAsked() {
+        return ScreenManager::Instance && ScreenManager::Instance->GetCurrentScreen() != Window::None;
+    }
+
+    std::filesystem::path root_;
+    LaunchOptions options_;
+    std::vector<std::string> loaded_;
+    double homeLoadedAt_ = -1;
+};
+
+TEST_F(LaunchTest, ANewPlayerGoesThroughTheThreeScenesStraightIntoLevelOne) {
+    Launch(options_);
+    double downloadedAt = -1;
+    ASSERT_TRUE(RunUntil([&] {
+        auto loader = Addressable::AdressableAssetLoader::Instance;
+        if (downloadedAt < 0 && loader && loader->IsDownloadingCompleted) downloadedAt = engine::Time::TimeSinceStart();
+        return FirstWindowAsked();
+    }));
+    EXPECT_THAT(loaded_, ElementsAre("0_InitScene", "1_PersistentManagers", "HomeScene"));
+    // The home scene waits a second after the content start-up.
+    EXPECT_GE(homeLoadedAt_ - downloadedAt, 0.99);
+    ASSERT_TRUE(RunUntil([] { return ScreenManager::Instance->GetCurrentScreen() == Window::Gameplay; }));
+    EXPECT_EQ(GlobalVariables::SelectedGameType, GameType::LevelMatch);
+    engine::World::RunFrames(3);
+    EXPECT_FALSE(UiLoadingScreen::Instance->mainContainer->ActiveSelf());
+
+    // The first scene is gone; the persistent one stays beside the active home scene.
+    std::vector<std::string> scenes;
+    for (auto* scene : engine::SceneManager::Loaded())
+        scenes.push_back(scene->Name());
+    EXPECT_THAT(scenes, ElementsAre("1_PersistentManagers", "HomeScene"));
+    EXPECT_EQ(engine::SceneManager::Active()->Name(), "HomeScene");
+    EXPECT_EQ(PersistentSceneManager::Instance->currentActiveSceneName, "HomeScene");
+    EXPECT_TRUE(ProjectSetting::IsProjectSettingInitialized());
+
+    // The managers stand in the start order.
+    std::vector<std::string> roots, expected{"AdressableAssetLoader"};
+    for (auto& root : engine::SceneManager::Find("1_PersistentManagers")->RootObjects())
+        roots.push_back(root->Name());
+    for (const auto& step : StartOrder())
+        expected.push_back(step.name);
+    expected.push_back("PersistentSceneManager");
+    EXPECT_EQ(roots, expected);
+    EXPECT_TRUE(PlayerDataManager::IsPlayerDataLoaded());
+    EXPECT_EQ(engine::World::ErrorCount(), 0);
+}
+
+TEST_F(LaunchTest, AReturningPlayerLandsOnTheStartupScreenBehindTheOverlay) {
+    Launch(options_);
+    // The saved level arrives with the player data, before the home scene loads.
+    ASSERT_TRUE(RunUntil([] { return PlayerDataManager::IsPlayerDataLoaded(); }));
+    ASSERT_TRUE(engine::SceneManager::Find("HomeScene") == nullptr);
+    GlobalVariables::HighestUnlockedLevel = 2;
+    ASSERT_TRUE(RunUntil([] {
+        return ScreenManager::Instance && ScreenManager::Instance->GetCurrentScreen() == Window::MainNavigation;
+    }));
+    // The home window hides the overlay itself; a stand-in does not.
+    EXPECT_TRUE(UiLoadingScreen::Instance->mainContainer->ActiveSelf());
+}
+
+TEST_F(LaunchTest, ASecondFirstSceneNeitherReappliesTheSettingsNorReloadsThePersistentScene) {
+    Launch(options_);
+    ASSERT_TRUE(RunUntil([] { return PersistentSceneManager::Instance.IsAlive(); }));
+    ProjectSetting::BundleVersionCode = 99;
+    engine::SceneManager::LoadAdditive("0_InitScene");
+    ASSERT_TRUE(RunUntil([] { return FirstWindowAsked(); }));
+    EXPECT_EQ(ProjectSetting::BundleVersionCode, 99);
+    int persistent = 0;
+    for (auto* scene : engine::SceneManager::Loaded())
+        persistent += scene->Name() == "1_PersistentManagers";
+    EXPECT_EQ(persistent, 1);
+}
+
+TEST_F(LaunchTest, LoadingAnotherSceneOnlyUpdatesTheCurrentName) {
+    engine::SceneManager::Register("Extra", [](engine::Scene&) {});
+    Launch(options_);
+    ASSERT_TRUE(RunUntil([] { return FirstWindowAsked(); }));
+    engine::SceneManager::LoadAdditive("Extra");
+    engine::World::RunFrames(2);
+    EXPECT_EQ(engine::SceneManager::Active()->Name(), "HomeScene");
+    EXPECT_EQ(PersistentSceneManager::Instance->currentActiveSceneName, "Extra");
+}
+
+TEST_F(LaunchTest, BadSettingsOrAnUnusableDataFolderStopTheLaunchWithOneLineNamingThem) {
+    auto overlay = root_ / "mine.json";
+    std::ofstream(overlay) << R"({"security": {"KEY_SIZE": "big"}})";
+    options_.settingsFiles = {overlay};
+    EXPECT_THAT([&] { Launch(options_); }, ::testing::ThrowsMessage<LaunchError>(::testing::AllOf(
+                                               HasSubstr(overlay.string()), HasSubstr("security.KEY_SIZE"))));
+
+    std::ofstream(overlay) << R"({"security": {"KEY": "short"}})";
+    EXPECT_THAT([&] { Launch(options_); }, ::testing::ThrowsMessage<LaunchError>(HasSubstr("security")));
+
+    options_.settingsFiles.clear();
+    std::ofstream(root_ / "file") << "";
+    options_.dataDir = root_ / "file";
+    EXPECT_THAT([&] { Launch(options_); }, ::testing::ThrowsMessage<LaunchError>(HasSubstr("file")));
+}
+
+}  // namespace
+}  // namespace Quillon::app
