@@ -15,7 +15,8 @@ TEST(LevelReportTest, TheCommittedCurvesMeetEveryBand) {
     const SimulatedLevels levels(built.data);
     const auto report = LevelReport::Run(levels, built.data.curves, 60, 7);
     EXPECT_TRUE(report.meetsTargets) << report.table;
-    for (int level = 1; level <= 10; ++level) EXPECT_GE(report.levelWin[level], 0.95) << level;
+    for (int level = 1; level <= 10; ++level)
+        EXPECT_GE(report.levelWin[level], 0.95) << level;
     for (std::size_t gear = 1; gear < report.gearWin.size(); ++gear) {
         EXPECT_LT(report.gearWin[gear], report.gearWin[gear - 1]) << "gear " << gear;
     }
