@@ -2,42 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <fstream>
-#include <string>
 
+#include "engine/audio/WavFile.h"
 #include "engine/audio/WavInfo.h"
 #include "engine/storage/TempFolder.h"
 
 namespace engine::audio {
 namespace {
-
-void Put32(std::string& out, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<char>(value >> (8 * i)));
-}
-
-// A mono 16-bit WAV of `seconds` at 8000 Hz, with an extra chunk before the data as some writers add.
-std::string Wav(double seconds, bool listChunk = false) {
-    auto dataSize = static_cast<std::uint32_t>(seconds * 8000) * 2;
-    std::string body = "WAVEfmt ";
-    Put32(body, 16);
-    body += std::string("\x01\x00\x01\x00", 4);  // PCM, one channel
-    Put32(body, 8000);
-    Put32(body, 16000);
-    body += std::string("\x02\x00\x10\x00", 4);
-    if (listChunk) {
-        body += "LIST";
-        Put32(body, 3);
-        body += std::string("abc\0", 4);  // odd size, padded
-    }
-    body += "data";
-    Put32(body, dataSize);
-    body += std::string(dataSize, '\0');
-    std::string out = "RIFF";
-    Put32(out, static_cast<std::uint32_t>(body.size()));
-    return out + body;
-}
 
 class HeadlessAudioDeviceTest : public ::testing::Test {
 protected:
@@ -51,10 +23,10 @@ protected:
 };
 
 TEST_F(HeadlessAudioDeviceTest, ReadsWavLengthsAndRejectsWhatIsNotOne) {
-    Write("a.wav", Wav(0.5));
-    Write("b.wav", Wav(1.25, true));
+    Write("a.wav", sample::Wav(0.5));
+    Write("b.wav", sample::Wav(1.25, true));
     Write("bad.wav", "RIFF\x10\0\0\0WAVEdata");
-    Write("cut.wav", Wav(1).substr(0, 44 + 4000));
+    Write("cut.wav", sample::Wav(1).substr(0, 44 + 4000));
     EXPECT_DOUBLE_EQ(*WavLength(folder / "a.wav"), 0.5);
     EXPECT_DOUBLE_EQ(*WavLength(folder / "b.wav"), 1.25);
     EXPECT_FALSE(WavLength(folder / "bad.wav"));
@@ -63,7 +35,7 @@ TEST_F(HeadlessAudioDeviceTest, ReadsWavLengthsAndRejectsWhatIsNotOne) {
 }
 
 TEST_F(HeadlessAudioDeviceTest, LoadsEachAddressOnceAndFindsNothingOutsideTheContent) {
-    Write("sound/click.wav", Wav(0.1));
+    Write("sound/click.wav", sample::Wav(0.1));
     auto clip = device.Load("sound/click");
     ASSERT_NE(clip, 0u);
     EXPECT_EQ(device.Load("sound/click"), clip);
@@ -77,7 +49,7 @@ TEST_F(HeadlessAudioDeviceTest, LoadsEachAddressOnceAndFindsNothingOutsideTheCon
 }
 
 TEST_F(HeadlessAudioDeviceTest, VoicesEndWhenTheirClipIsOverByTheFrameClock) {
-    Write("one.wav", Wav(0.5));
+    Write("one.wav", sample::Wav(0.5));
     auto clip = device.Load("one.wav");
     auto once = device.Play(clip, {});
     auto looping = device.Play(clip, {.loop = true});
@@ -95,7 +67,7 @@ TEST_F(HeadlessAudioDeviceTest, VoicesEndWhenTheirClipIsOverByTheFrameClock) {
 }
 
 TEST_F(HeadlessAudioDeviceTest, PausedVoicesHoldTheirPlace) {
-    Write("one.wav", Wav(1));
+    Write("one.wav", sample::Wav(1));
     auto voice = device.Play(device.Load("one.wav"), {});
     device.Advance(0.6);
     device.PauseAll();
@@ -109,7 +81,7 @@ TEST_F(HeadlessAudioDeviceTest, PausedVoicesHoldTheirPlace) {
 }
 
 TEST_F(HeadlessAudioDeviceTest, MutedGroupsAndVoicesAreSilentButKeepTime) {
-    Write("one.wav", Wav(1));
+    Write("one.wav", sample::Wav(1));
     auto clip = device.Load("one.wav");
     auto music = device.Play(clip, {.volume = 0.9f, .loop = true, .group = 1});
     auto effect = device.Play(clip, {.group = 0});
