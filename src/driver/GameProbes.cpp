@@ -1,7 +1,10 @@
 #include "driver/GameProbes.h"
 
 #include "driver/Driver.h"
+#include "economy/resources/LivesManager.h"
+#include "economy/resources/PlayerResourceManager.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/state/GlobalVariables.h"
 #include "framework/windows/ScreenManager.h"
 #include "framework/windows/Window.h"
 
@@ -34,12 +37,27 @@ bool WindowReady(std::string_view name, std::string& error) {
     return !hit || object->IsAncestorOf(*hit);
 }
 
+engine::JsonValue Balance(std::string_view item) {
+    if (!PlayerResourceManager::Instance) return {};
+    return engine::JsonValue(PlayerResourceManager::GetBalance(item));
+}
+
 }  // namespace
 
 void AddGameProbes(Driver& driver) {
     driver.AddStateField("window", [] {
         auto manager = ScreenManager::Instance;
         return manager ? engine::JsonValue(WindowName(manager->GetCurrentScreen())) : engine::JsonValue();
+    });
+    driver.AddStateField("level", [] { return engine::JsonValue(GlobalVariables::HighestUnlockedLevel); });
+    driver.AddStateField("coins", [] { return Balance(StoreItems::COINS_ITEM_ID); });
+    driver.AddStateField("lotus", [] { return Balance(StoreItems::BUILD_CURRENCY_ITEM_ID); });
+    driver.AddStateField("undo", [] { return Balance(StoreItems::UNDO_POWERUP_ITEM_ID); });
+    driver.AddStateField("mixer", [] { return Balance(StoreItems::SHUFFLE_POWERUP_ITEM_ID); });
+    driver.AddStateField("superUndo", [] { return Balance(StoreItems::RETUR3_POWERUP_ITEM_ID); });
+    driver.AddStateField("lives", [] {
+        auto lives = LivesManager::Instance();
+        return lives ? engine::JsonValue(lives->currentLives) : engine::JsonValue();
     });
     driver.SetWindowProbe([](std::string_view name, std::string& error) {
         error.clear();
