@@ -8,6 +8,7 @@
 #include "app/ContentFolder.h"
 #include "app/Launch.h"
 #include "engine/audio/HeadlessAudioDevice.h"
+#include "engine/content/ContentSystem.h"
 #include "engine/core/ContentFiles.h"
 #include "engine/core/Log.h"
 #include "engine/device/FrameHost.h"
@@ -32,10 +33,13 @@ int Run(const Quillon::app::LaunchOptions& options) {
     using namespace engine;
     sdl::SdlSystem system;
     sdl::Window window({.icon = options.contentDir / "art/brand/app_icon.svg"});
-    sdl::SdlPainter painter(window.Renderer(), LocateIn(options.contentDir, {".svg", ".png"}));
+    // Downloaded content stands in for the shipped files once the content system knows it.
+    auto pictures = content::ContentSystem::Locator(LocateIn(options.contentDir, {".svg", ".png"}));
+    auto clips = content::ContentSystem::Locator(audio::ClipsIn(options.contentDir));
+    sdl::SdlPainter painter(window.Renderer(), pictures);
 
-    std::unique_ptr<audio::AudioDevice> sound = sdl::SdlAudioDevice::Open(audio::ClipsIn(options.contentDir));
-    if (!sound) sound = std::make_unique<audio::HeadlessAudioDevice>(audio::ClipsIn(options.contentDir));
+    std::unique_ptr<audio::AudioDevice> sound = sdl::SdlAudioDevice::Open(clips);
+    if (!sound) sound = std::make_unique<audio::HeadlessAudioDevice>(clips);
 
     device::FrameHost* hostView = nullptr;
     sdl::SdlDevice machine(painter, [&] { return hostView ? hostView->LastDrawn() : nullptr; });

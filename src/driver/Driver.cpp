@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "driver/UiQueries.h"
+#include "engine/content/ContentSystem.h"
 #include "engine/core/ContentFiles.h"
 #include "engine/render/Painter.h"
 #include "engine/scene/World.h"
@@ -86,7 +87,8 @@ std::optional<engine::device::Image> Driver::Capture(int width, int height) {
     auto& canvas = drawing_->canvases[{width, height}];
     if (!canvas)
         canvas = std::make_unique<engine::sdl::OffscreenCanvas>(
-            width, height, engine::LocateIn(options_.contentDir, {".svg", ".png"}));
+            width, height,
+            engine::content::ContentSystem::Locator(engine::LocateIn(options_.contentDir, {".svg", ".png"})));
     engine::render::DrawList frame;
     engine::ui::DrawPass::Record(frame, engine::render::Painter::Current());
     return canvas->Draw(frame);

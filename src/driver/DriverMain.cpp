@@ -14,6 +14,7 @@
 #include "driver/HeadlessScreen.h"
 #include "driver/LevelSeed.h"
 #include "engine/audio/HeadlessAudioDevice.h"
+#include "engine/content/ContentSystem.h"
 #include "engine/core/Random.h"
 #include "engine/device/FrameHost.h"
 #include "engine/sdl/SdlSystem.h"
@@ -77,8 +78,10 @@ int main(int argc, char** argv) {
         if (!file) return Fail("cannot read " + script);
     }
 
-    Quillon::driver::HeadlessScreenPainter painter(engine::LocateIn(*content, {".svg", ".png"}));
-    engine::audio::HeadlessAudioDevice sound(engine::audio::ClipsIn(*content));
+    using engine::content::ContentSystem;
+    Quillon::driver::HeadlessScreenPainter painter(
+        ContentSystem::Locator(engine::LocateIn(*content, {".svg", ".png"})));
+    engine::audio::HeadlessAudioDevice sound(ContentSystem::Locator(engine::audio::ClipsIn(*content)));
     Quillon::driver::HeadlessScreenDevice device;
     engine::device::FrameHost host(painter, sound, device, {.draws = false});
     Quillon::driver::Driver driver(host, {.contentDir = *content});
