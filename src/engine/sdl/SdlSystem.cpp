@@ -15,6 +15,9 @@ SdlSystem::SdlSystem(Video video) {
     // The game handles closing itself, so a close or a signal arrives as an event, not an exit.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // With the software renderer, SDL would present the window through OpenGL, loading all of Mesa
+    // (some 60 MB) to show a bitmap that the window system can show by itself.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
     if (video == Video::Window && !set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY"))
         throw DisplayError("cannot open " + DisplayName());
