@@ -19,6 +19,7 @@
 #include "framework/project/ProjectAssetManager.h"
 #include "framework/project/ProjectSetting.h"
 #include "framework/security/QuillEncryptionManager.h"
+#include "framework/timers/TimerData.h"
 
 namespace Quillon::app {
 
@@ -92,6 +93,12 @@ void Launch(const LaunchOptions& options) {
         throw LaunchError(error.what());
     }
     RegisterScenes(project);
+    try {
+        // Read again by the timer manager; checked here so a broken table stops the launch with its name.
+        TimerListData::Load(options.contentDir / "timers.json");
+    } catch (const engine::JsonError& error) {
+        throw LaunchError(fmt::format("content {}", error.what()));
+    }
 
     engine::content::ContentSystem::Configure(
         {.contentDir = options.contentDir,

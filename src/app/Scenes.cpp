@@ -18,7 +18,7 @@ namespace {
 
 void BuildInitScene(std::shared_ptr<const ProjectAssetManager> projectAssetManager) {
     auto start = engine::Object::Create("QuillonAppStart");
-    start->Add<QuillonAppStart>()->projectAssetManager = std::move(projectAssetManager);
+    start->Add<QuillonAppStart>()->ProjectAssetManager = std::move(projectAssetManager);
     engine::Object::Create("PersistentSceneLoader")->Add<PersistentSceneLoader>();
 }
 

@@ -145,8 +145,9 @@ void AdressableAssetLoader::Release(engine::Ref<engine::Object> instance) {
 }
 
 void AdressableAssetLoader::Release(const std::string& name, const LoadedAsset& asset) {
-    // An asset's bytes go when the last holder lets go of them; the table only forgets nothing.
     if (!asset || !accetLocation.ContainsKey(name)) return;
+    // Assets are shared: letting go of the preload's hold frees the bytes once the caller drops its own.
+    ForgetPreloaded(name);
 }
 
 void AdressableAssetLoader::ReleaseInstance(const std::string& name, engine::Ref<engine::Object> instance) {

@@ -109,6 +109,13 @@ engine::Routine AdressableAssetLocationsLoader::LoadAllAssetsByKey() {
     engine::Log::Error("LoadAllAssetsByKey done");
 }
 
+void AdressableAssetLocationsLoader::ForgetPreloaded(const std::string& address) {
+    std::erase_if(preloaded_, [&](const auto& load) {
+        auto asset = load.Result();
+        return asset && asset->entry.address == address;
+    });
+}
+
 std::pair<bool, ResourceLocation> AdressableAssetLocationsLoader::GetAssetLocation(const std::string& name) const {
     if (auto found = accetLocation.TryGetValue(name)) return {true, std::move(*found)};
     return {false, {}};

@@ -54,6 +54,10 @@ public:
     // How many preloaded assets are held.
     int PreloadedCount() const { return static_cast<int>(preloaded_.size()); }
 
+protected:
+    // Drops the preload's hold on the assets of that address.
+    void ForgetPreloaded(const std::string& address);
+
 private:
     void ReportProgress(const std::string& label, float percent) const;
     std::vector<engine::content::Operation<engine::content::Asset>> preloaded_;

@@ -16,7 +16,7 @@ engine::Routine QuillonAppStart::InitializeAtEndOfFrame() {
 
 void QuillonAppStart::Initialize() {
     if (ProjectSetting::IsProjectSettingInitialized()) return;
-    if (projectAssetManager) ProjectSetting::InitializeProjectSetting(*projectAssetManager);
+    if (ProjectAssetManager) ProjectSetting::InitializeProjectSetting(*ProjectAssetManager);
     QuillonUtils::Log("QuillonAppStart,Initialize");
 }
 

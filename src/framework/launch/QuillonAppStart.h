@@ -12,7 +12,7 @@ namespace Quillon {
 
 class QuillonAppStart : public engine::Component {
 public:
-    std::shared_ptr<const ProjectAssetManager> projectAssetManager;
+    std::shared_ptr<const Quillon::ProjectAssetManager> ProjectAssetManager;
 
     void Initialize();
 

@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 #include <tuple>
 
 #include "engine/content/LoopbackServer.h"
@@ -64,12 +62,12 @@ protected:
     engine::Ref<AdressableAssetLoader> MakeLoader() {
         return engine::Object::Create("AdressableAssetLoader")->Add<AdressableAssetLoader>();
     }
-    // Runs frames until `done`, giving worker threads a moment between frames; bounded.
+    // Runs frames until `done`; network work asked for in a frame has ended before the next one runs.
     template <class F>
     void RunUntil(F done, int limit = 3000) {
         for (int i = 0; i < limit && !done(); ++i) {
+            engine::content::ContentSystem::WaitForWork();
             engine::World::RunFrame(1.0 / 60);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         ASSERT_TRUE(done());
     }
