@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/bridge/BoardLevelFlow.h"
 #include "board/level/PowerUpType.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Object.h"
@@ -39,7 +40,7 @@ class PuzzleTimer;
 class CountryBasedLevelData;
 class ReccuringLevelDataMapping;
 
-class GamePlayManager : public engine::Component {
+class GamePlayManager : public engine::Component, public BoardLevelFlow {
 public:
     using Payload = EventSystem::Payload;
     using TileRef = engine::Ref<TileEntity>;
@@ -105,16 +106,16 @@ public:
 
     // --- Tray, matching and undo record ---
     void NewTileSelected(const std::string& tileImageId, engine::Vec2 globalPosition, bool isGoldenTile,
-                         TileRef spawnedTile);
+                         TileRef spawnedTile) override;
     int GetIndexOfEntry(std::string_view tileImageId) const;
     // Sends every tray tile to its slot; the tile at `selectedTileIndex` is the one whose landing is announced.
     void RearrangeBottomTiles(int selectedTileIndex);
     static engine::Vec2 GetDestinationPointInBottomCollectionsBar(int index);
-    bool GetMatchPossible(const std::string& tileImageIdAdded);
+    bool GetMatchPossible(const std::string& tileImageIdAdded) override;
     void OnTileAddedToBottomCollection(const Payload& arg);
     engine::Routine RunMatchingAlgorithm(std::string tileImageIdAdded);
     int GetMatchFoundIndex(const std::string& tileImageIdAdded);
-    int BottomCollectionTileCount() const { return static_cast<int>(bottomCollectionTiles.size()); }
+    int BottomCollectionTileCount() const override { return static_cast<int>(bottomCollectionTiles.size()); }
     int GetTotalTilesInTheLevel() const;
     // Tray tiles whose landing has not been handled yet (flying after their tap).
     int PendingLandingCount() const { return static_cast<int>(pendingLandings_.size()); }
@@ -132,7 +133,7 @@ public:
     void SaveGoldenTileCollected();
     void ResetGoldenTileCount();
     int CollectedGoldeTileCount() const { return collectedGoldenTileCount; }
-    void CheckIfPlantRewarded();
+    static void CheckIfPlantRewarded();
     static void OnClickClaimAction();
     // True from a full tray until its popup has closed again: power-ups, store and settings wait.
     bool IsOutOfSpacePending() const { return outOfSpacePending_; }
@@ -148,18 +149,23 @@ public:
     void UsePowerUp(const std::string& powerUpItemId, int powerUpCost);
     void UsePowerUpForCost(const std::string& powerUpItemId, int powerUpCost, bool forPlayOn);
     int GetCostForReturn3() const;
-    bool IsAnyPowerUpInAction() const;
+    bool IsAnyPowerUpInAction() const override;
     bool ISAnyTileAnimating() const;
     // True while any tray tile flies to its slot after its tap.
     bool IsAnyTrayTileFlying() const;
     engine::Routine RunShuffleCooldown(float seconds);
-    void UpdateShufflePowerupCount(bool incrementByOne);
+    void UpdateShufflePowerupCount(bool incrementByOne) override;
     int GetShufflePowerupCount() const { return shufflePowerupCount; }
-    void CheckForBoosterTutorial();
+    int ShufflePowerupCount() const override { return shufflePowerupCount; }
+    float Return3TileAnimationDuration() const override { return return3TileAnimationDuration; }
+    void CheckForBoosterTutorial() override;
     void Callback_On_Ad_State_Changed(const Payload& args);
 
     // --- HUD ---
     void ABTestingShopAndMiniStore();
+    // The gameplay window's golden-tile counter, for the board.
+    void ToggleGoldenTileCollectionPanel(bool show) override;
+    void UpdateGoldenTileCount(const std::string& text) override;
 
     // The manager closes the out-of-space window's hold on play once a continue has been given.
     void OnOutOfSpaceResolved();
@@ -194,8 +200,18 @@ private:
 
     // Tiles tapped and not yet landed, in tap order; each lands exactly once.
     std::vector<TileRef> pendingLandings_;
+    // The tile whose landing is being announced, so the handler knows which of its picture landed.
+    TileRef landingTile_;
+    // Tiles on their undo flight back to the board.
+    std::vector<TileRef> undoingTiles_;
+    // Counts the return-stack flights still under way.
+    int returnFlights_ = 0;
+    int mixerFlights_ = 0;
     bool outOfSpacePending_ = false;
     bool fallbackBoard_ = false;
+    bool pausedForStore_ = false;
+    bool pointerWasDown_ = false;
+    int screenChangeSubscription_ = -1;
 };
 
 }  // namespace Quillon

@@ -5,6 +5,7 @@
 // the harmless thing (no event, no ad shown, no sound). Only the level flow and its windows call these.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -73,5 +74,22 @@ std::vector<MonthReward> MonthChestRewards();
 // Opens the chest window with the month chest; the chest screen grants the rewards and closes itself.
 void ShowMonthChest(const std::vector<MonthReward>& rewards);
 void IncrementFortunePath();
+
+}  // namespace Quillon::LevelServices
+
+namespace Quillon::LevelServices {
+
+// For tests and start-up: every call above is written to `calls` as "Name detail" while recording, and
+// the ad answers come from these switches until the ad service is present.
+struct Stand {
+    bool recording = false;
+    std::vector<std::string> calls;
+    bool rewardedAdReady = false;
+    bool interstitialReady = false;
+    int monthCompletedCount = 0;
+    int daysInSelectedMonth = 30;
+    std::vector<MonthReward> monthRewards;
+};
+Stand& Stand();
 
 }  // namespace Quillon::LevelServices
