@@ -8,6 +8,7 @@
 #include "board/build/BoardManager.h"
 #include "board/difficulty/DifficultyCurvesManager.h"
 #include "board/grid/GridManager.h"
+#include "board/rules/LevelData.h"
 #include "board/level/LevelFlowRules.h"
 #include "board/level/LevelServices.h"
 #include "board/powerups/PowerupTutorialHandler.h"
@@ -92,6 +93,12 @@ void GamePlayManager::OnDisable() {
 }
 
 void GamePlayManager::Start() {
+    // The substitution tables come with the level data unless the window was given its own.
+    if (GridManager::instance && GridManager::instance->levelData) {
+        if (!countryBasedLevelData) countryBasedLevelData = &GridManager::instance->levelData->countryBasedLevelData;
+        if (!reccuringLevelDataMappingSO)
+            reccuringLevelDataMappingSO = &GridManager::instance->levelData->reccuringLevelDataMapping;
+    }
     levelTimer = Timer{};
     if (IsDaily())
         StartNewLevel(GlobalVariables::CurrentDailyPuzzleKey, false);
