@@ -1,7 +1,7 @@
 #pragma once
 
 // The tile pictures by picture id: entry i of the table is the plain and the golden picture of picture id i,
-// in TileType order. Pictures are content addresses ("art/tiles/Apple.svg").
+// in TileType order. Pictures are content addresses ("art/tiles/Apple").
 
 #include <cstdint>
 #include <string>

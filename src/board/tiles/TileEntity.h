@@ -10,6 +10,7 @@
 // position in the stack.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,12 +43,16 @@ public:
 
     // Into the tray container, staying where it shows on screen.
     void SetPositionForMovingToBottomCollection(engine::Ref<engine::Object> parent, engine::Vec2 globalPosition);
-    // Flight to a tray slot; with `announce` its end raises EVENT_ON_TILE_ADDED_TO_BOTTOM_COLLECTION.
+    // Flight to a tray slot; with `announce` its end raises EVENT_ON_TILE_ADDED_TO_BOTTOM_COLLECTION with the
+    // picture id. A tap is announced exactly once: a new flight takes over the announcement of the one it
+    // replaces, a flight to where the tile already is announces in the next frame, and a tile that leaves
+    // in a triple before landing announces then.
     void TweenAnchoredPosition(engine::Vec2 endPos, bool announce);
     void ShrinkAndDestroy();
     // Flights back from the tray: to the board or a stack, or to a return stack holding `siblingCount` tiles.
-    void UndoTile(engine::Ref<engine::Object> parent);
-    void UndoTileForReturn3(engine::Ref<engine::Object> parent, int siblingCount);
+    // `onBack` runs when the tile is in its place again.
+    void UndoTile(engine::Ref<engine::Object> parent, std::function<void()> onBack = {});
+    void UndoTileForReturn3(engine::Ref<engine::Object> parent, int siblingCount, std::function<void()> onBack = {});
     // The mixer's flight to the centre, where the tile takes its re-dealt picture, and back.
     void ShuffleTile();
     void ReturnTile(int rowId);
@@ -70,6 +75,8 @@ public:
 
     // Whether the tile is subscribed to EVENT_ON_TILE_CLICKED (it is at most once).
     bool IsListeningForTileClicks() const { return listeningForTileClicks_; }
+    // Tiles flying back on undo; taps wait until they are home.
+    static int UndoFlightsInProgress() { return undoFlights_; }
 
     std::string tileId;
     int layer = 0;
@@ -126,10 +133,21 @@ private:
     void Callback_On_Mouse_Pointer_Up(const EventSystem::Payload& arg);
     void ListenForTileClicks(bool listen);
     void EndUndoFlight(engine::Ref<engine::Object> parent);
-    void EnsureScaleTween();
+    void StartUndoFlight(std::function<void()> landed);
+    // Stops whatever movement pulls the tile, finishing what that movement owed: a re-dealt picture, an
+    // undo's arrival.
+    void StopMovement();
+    void TakeRedealtPicture();
+    void Announce();
+    engine::Vec2 WorldPositionAt(engine::Vec2 anchoredPosition);
 
     bool listeningForTileClicks_ = false;
     bool listeningForPointerUp_ = false;
+    bool announcePending_ = false;
+    bool redealPending_ = false;
+    std::function<void()> undoLanding_;
+    std::vector<engine::Tween> movement_;
+    static inline int undoFlights_ = 0;
 };
 
 }  // namespace Quillon

@@ -28,6 +28,14 @@ struct GoldenTileStage {
 struct GoldenTileRewardData {
     std::vector<GoldenTileStage> rewardData;
     ENGINE_JSON_FIELDS(rewardData)
+
+    // The first stage carrying that number, or null.
+    const GoldenTileStage* GetGoldenTileStage(std::int32_t index) const {
+        for (const auto& stage : rewardData)
+            if (stage.stageIndex == index) return &stage;
+        return nullptr;
+    }
+    std::int32_t GetStageCount() const { return static_cast<std::int32_t>(rewardData.size()); }
 };
 
 struct RewardTypeContainer {
