@@ -1,0 +1,31 @@
+#pragma once
+
+// The feel of one tile's press and release: a haptic tick on press, and on release the tile's sound,
+// the golden one while the tile still carries a golden part. It plays even when the tap is then refused.
+
+#include "board/level/LevelServices.h"
+#include "engine/scene/Object.h"
+#include "framework/events/Callback.h"
+
+namespace Quillon {
+
+class TileEntity;
+
+class QuillTileSoundButton : public engine::Component {
+public:
+    LevelServices::Sound normalTileClip = LevelServices::Sound::TileTap;
+    LevelServices::Sound goldenTileClip = LevelServices::Sound::GoldenTileTap;
+    engine::Ref<TileEntity> tileEntity;
+    int audioPresetType = 0;
+
+    void HandleButtonTapEvent(const EventSystem::Payload& args);
+    void HandleButtonEnter();
+    void HandleButtonClickEvent(const EventSystem::Payload& args);
+    void HandleButtonClick();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace Quillon
