@@ -21,6 +21,7 @@
 #include "engine/scene/Object.h"
 #include "engine/sdk/EventValues.h"
 #include "framework/events/Callback.h"
+#include "framework/timers/Timer.h"
 #include "services/ads/AdEventData.h"
 #include "services/analytics/AnalyticsEventNames.h"
 
@@ -105,6 +106,8 @@ public:
     AdPlacement currentAdPlacement = AdPlacement::interstitial;
     std::int32_t collectedTrophies = 0;
     bool isDailyPuzzleOutOfSpace = false;
+    // The start-up load timer (whole seconds of game time).
+    Timer timer;
 
     // --- State operations ---
     void ResetTileCount() { tileMatchedCount = 0; }
@@ -130,8 +133,6 @@ public:
     std::int32_t GetTotalTimeDurationToCompleteLevel() const;
     // The session id, "_" and the dispatcher's counter.
     static std::string GetLevelId();
-    // The load timer's whole seconds.
-    std::int64_t LoadTimerSeconds() const;
     void SessionTrackerApplicationPause(bool pause);
 
     // --- Sessions, loading, level play, tutorials, daily puzzles ---
@@ -153,6 +154,8 @@ public:
     void RecordTutorialEvent(std::string_view analyticsKey, std::string_view action);
     void RecordDailyPuzzleStarted(std::int32_t highestUnlockedLevel, std::string_view date);
     void RecordDailyPuzzleCompleted(std::int32_t highestUnlockedLevel, std::string_view date);
+    // A daily puzzle left from the settings popup: reported as completed, never as won.
+    void RecordDailyPuzzleAbandoned(std::int32_t highestUnlockedLevel, std::string_view date);
     void RecordDailyPuzzleOutOfSpace(std::string_view actionValue, std::string_view date);
     void RecordDailyPuzzleOutOfTime(std::string_view actionValue, std::string_view date,
                                     bool isAdAvailableForOutOfTime);
@@ -234,10 +237,11 @@ private:
     void Send(std::string_view key, const QuillParameterBlock& block, bool sendBackend = false);
     void Send(std::string_view key);
     void RefreshProfile();
-
-    double loadTimerStart_ = 0;
-    std::int64_t loadTimerSeconds_ = 0;
+    void SendDailyPuzzleCompleted(std::int32_t highestUnlockedLevel, std::string_view date, bool won);
 };
+
+// Whole numbers as the dashboards show them: rounded, with "," between groups of three ("1,234").
+std::string FormatN0(double value);
 
 std::string_view CollectionTabTypeName(AllAnalyticsManager::CollectionTabType tab);
 std::string_view PowerUpTypeName(PowerUpType type);

@@ -4,6 +4,7 @@
 // raised when the app goes to the background; nothing in the game acts on it).
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/scene/Object.h"
 #include "engine/storage/DateTime.h"
