@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "engine/content/Settings.h"
 #include "engine/sdk/Social.h"
 #include "engine/storage/PreferenceStore.h"
 #include "services/analytics/AllAnalyticsManager.h"
@@ -15,6 +16,17 @@ namespace {
 constexpr std::string_view kRvWatchedKey = "rvWatchedPrefKey";
 constexpr std::string_view kInterstitialWatchedKey = "interstitialWatchedPrefKey";
 constexpr std::string_view kDefaultAdPlatform = "local_mediation";
+constexpr const char* kAdPlatformSetting = "sdkKeys.adPlatformName";
+
+std::string AdPlatformName() {
+    if (AllAnalyticsManager::readings.adPlatformName) return AllAnalyticsManager::readings.adPlatformName();
+    if (!engine::Settings::HasShared()) return std::string(kDefaultAdPlatform);
+    try {
+        return engine::Settings::Shared().String(kAdPlatformSetting, kDefaultAdPlatform);
+    } catch (const std::exception&) {
+        return std::string(kDefaultAdPlatform);
+    }
+}
 
 std::string Text(std::int64_t value) {
     return std::to_string(value);
@@ -142,7 +154,7 @@ void AllAnalyticsManager::RecordAdConversion() {
 
 void AllAnalyticsManager::RecordBackendAdConversion() {
     QuillParameterBlock block(6);
-    block.Set("ad_platform", readings.adPlatformName ? readings.adPlatformName() : std::string(kDefaultAdPlatform));
+    block.Set("ad_platform", AdPlatformName());
     block.Set("ad_format", AdPlacementName(currentAdPlacement));
     block.Set("ad_unit_name", adUnitName);
     block.Set("ad_source", adNetworkName);
