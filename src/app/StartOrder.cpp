@@ -11,6 +11,12 @@
 #include "framework/save/RoomDataManager.h"
 #include "framework/save/StorageManager.h"
 #include "framework/timers/TimerManager.h"
+#include "services/analytics/AllAnalyticsManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/QuillonAnalyticsCurrencyTracker.h"
+#include "services/session/MinimiseTimer.h"
+#include "services/session/SessionTracker.h"
+#include "services/startup/ThirdPartyInitializer.h"
 
 namespace Quillon::app {
 
@@ -30,12 +36,16 @@ void MakeTimerManager(engine::Ref<engine::Object> object) {
 }  // namespace
 
 // The encryption manager is built by the first scene's project settings, before this scene loads.
-// Analytics, the session tracker and audio join the list where their places are marked.
+// Audio joins the list where its place is marked.
 const std::vector<StartStep>& StartOrder() {
     static const std::vector<StartStep> steps{
         {"TimerManager", MakeTimerManager},
-        // analytics
-        // session tracker
+        Manager<ThirdPartyInitializer>("ThirdPartyInitializer"),
+        Manager<AnalyticsManager>("AnalyticsManager"),
+        Manager<AllAnalyticsManager>("AllAnalyticsManager"),
+        Manager<QuillonAnalyticsCurrencyTracker>("QuillonAnalyticsCurrencyTracker"),
+        Manager<SessionTracker>("SessionTracker"),
+        Manager<MinimiseTimer>("MinimiseTimer"),
         Manager<PlayerResourceManager>("PlayerResourceManager"),
         Manager<PlayerDataManager>("PlayerDataManager"),
         Manager<LivesManager>("LivesManager"),

@@ -1,15 +1,21 @@
 #include "economy/resources/EconomyAnalytics.h"
 
+#include "services/analytics/AllAnalyticsManager.h"
+#include "services/analytics/QuillonAnalyticsCurrencyTracker.h"
+#include "services/startup/ThirdPartyInitializer.h"
+
 namespace Quillon::EconomyAnalytics {
 
-// The app services are not part of the program yet: until they are, analytics never becomes ready and
-// nothing is booked.
 bool IsAnalyticsReady() {
-    return false;
+    return ThirdPartyInitializer::isAnalyticsReady;
 }
 
-void UpdateLives(std::string_view /*source*/, int /*amount*/, bool /*isPaid*/) {}
+void UpdateLives(std::string_view source, int amount, bool isPaid) {
+    if (auto tracker = QuillonAnalyticsCurrencyTracker::instance) tracker->UpdateLives(source, amount, isPaid);
+}
 
-void RecordTutorialEvent(std::string_view /*analyticsKey*/, std::string_view /*action*/) {}
+void RecordTutorialEvent(std::string_view analyticsKey, std::string_view action) {
+    if (auto facade = AllAnalyticsManager::instance) facade->RecordTutorialEvent(analyticsKey, action);
+}
 
 }  // namespace Quillon::EconomyAnalytics
