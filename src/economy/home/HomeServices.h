@@ -1,0 +1,40 @@
+#pragma once
+
+// The calls the home window makes into the app services and the sound: analytics events, the currency
+// tracker, sound effects and haptics. Each forwards to its service and does nothing while that service
+// is not running, so the home window works the same with or without them.
+
+#include <cstdint>
+#include <string_view>
+
+namespace Quillon::HomeServices {
+
+// Sound effects by the game's clip numbers.
+enum class Sfx : int {
+    ButtonClick = 0,
+    DoorClose = 3,
+    DoorOpen = 8,
+    HomeGoldenTile = 15,
+    HomeTrophyReward = 17,
+    HomeGemReward = 18,
+    HomeCoinReward = 19,
+};
+
+void PlaySfx(Sfx clip);
+// The light tap felt when a reward lands.
+void PlayLandingHaptic();
+
+void RecordDashboardOpen(std::string_view analyticsKey);
+void RecordCollectionOpen();
+void RecordLumoPassLotusSunk();
+void RecordPlayButtonTap();
+void RecordOutResourcesPopUp(std::string_view analyticsKey, std::string_view actionValue);
+void RecordOnStoreClick(std::string_view analyticsKey);
+void RecordOnBankClick();
+void RecordFortunePathClick();
+void RecordLumoPassOpen();
+void RecordLuckyBonusClick(std::int32_t highestUnlockedLevel);
+void RecordSettingsClick();
+void UpdateLives(std::string_view source, std::int32_t amount, bool isPaid);
+
+}  // namespace Quillon::HomeServices
