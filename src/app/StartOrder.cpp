@@ -33,6 +33,18 @@ void MakeTimerManager(engine::Ref<engine::Object> object) {
         manager->timerTasksData = TimerListData::Load(*file);
 }
 
+// The overlay reports the loading start and end to analytics; its music joins once sound plays.
+void MakeLoadingScreen(engine::Ref<engine::Object> object) {
+    UiLoadingScreen::services.isAnalyticsReady = [] { return ThirdPartyInitializer::isAnalyticsReady; };
+    UiLoadingScreen::services.recordLoadingStart = [] {
+        if (auto analytics = AllAnalyticsManager::instance) analytics->RecordLoadingStart();
+    };
+    UiLoadingScreen::services.recordLoadingEnd = [] {
+        if (auto analytics = AllAnalyticsManager::instance) analytics->RecordLoadingEnd();
+    };
+    engine::Templates::Instantiate(kLoadingScreenAddress, object);
+}
+
 }  // namespace
 
 // The encryption manager is built by the first scene's project settings, before this scene loads.
@@ -53,8 +65,7 @@ const std::vector<StartStep>& StartOrder() {
         Manager<StorageManager>("StorageManager"),
         Manager<PoolHandler>("PoolHandler"),
         // audio
-        {"UiLoadingScreen",
-         [](engine::Ref<engine::Object> object) { engine::Templates::Instantiate(kLoadingScreenAddress, object); }},
+        {"UiLoadingScreen", MakeLoadingScreen},
     };
     return steps;
 }

@@ -95,6 +95,11 @@ TEST_F(LaunchTest, ANewPlayerGoesThroughTheThreeScenesStraightIntoLevelOne) {
     EXPECT_EQ(GlobalVariables::SelectedGameType, GameType::LevelMatch);
     engine::World::RunFrames(3);
     EXPECT_FALSE(UiLoadingScreen::Instance->mainContainer->ActiveSelf());
+    // The overlay reported the loading to analytics: its start once the services were ready, then its end.
+    std::ifstream product(options_.dataDir / "analytics/product.jsonl");
+    std::string events{std::istreambuf_iterator<char>(product), {}};
+    EXPECT_THAT(events, HasSubstr("\"loading_started\""));
+    EXPECT_THAT(events, HasSubstr("\"loading_completed\""));
 
     // The first scene is gone; the persistent one stays beside the active home scene.
     std::vector<std::string> scenes;
