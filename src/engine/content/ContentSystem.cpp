@@ -28,6 +28,9 @@ struct System {
     RemoteCatalogue adopted;
     std::map<std::filesystem::path, std::string> hashes;  // file -> SHA-256, for files checked this run
     std::vector<std::jthread> workers;
+    // Set when a fetch got no answer at all: the rest of the run's downloads are not tried, so a server
+    // that dies after sending its catalogue costs one time limit, not one per file.
+    bool serverGone = false;
 };
 
 System& Sys() {
@@ -138,6 +141,7 @@ void ContentSystem::Reset() {
     system.fetched.reset();
     system.adopted = {};
     system.hashes.clear();
+    system.serverGone = false;
 }
 
 void ContentSystem::WaitForWork() {
@@ -246,6 +250,7 @@ Operation<Nothing> ContentSystem::DownloadDependencies(const std::string& label)
     auto files = Needed(system, label);
     if (files.empty()) return Operation<Nothing>::Done({});
     if (system.options.cacheDir.empty()) return Operation<Nothing>::Failure("no content cache to download into");
+    if (system.serverGone) return Operation<Nothing>::Failure("the content server did not answer earlier");
     auto operation = Operation<Nothing>::Start();
     const std::string url = system.options.contentUrl;
     const auto budget = system.options.networkBudget;
@@ -254,6 +259,7 @@ Operation<Nothing> ContentSystem::DownloadDependencies(const std::string& label)
         for (const auto& file : files)
             total += file.size;
         int failed = 0;
+        std::size_t tried = 0;
         std::string firstError;
         auto fail = [&](std::string why) {
             ++failed;
@@ -262,6 +268,7 @@ Operation<Nothing> ContentSystem::DownloadDependencies(const std::string& label)
         };
         for (const auto& file : files) {
             if (stop.stop_requested()) return;
+            ++tried;
             HttpLimits limits{.connect = budget, .total = {}, .stall = budget, .maxBytes = file.size};
             auto result = HttpGet(ResolveUrl(url, file.path), limits, [&](std::int64_t received, std::int64_t) {
                 if (total > 0) operation.Progress(static_cast<float>(done + received) / static_cast<float>(total));
@@ -270,6 +277,12 @@ Operation<Nothing> ContentSystem::DownloadDependencies(const std::string& label)
             done += file.size;
             if (!result.ok) {
                 fail(result.error);
+                if (result.status == 0) {
+                    auto& system = Sys();
+                    std::lock_guard lock(system.mutex);
+                    system.serverGone = true;
+                    break;
+                }
                 continue;
             }
             if (static_cast<std::int64_t>(result.body.size()) != file.size ||
@@ -293,6 +306,7 @@ Operation<Nothing> ContentSystem::DownloadDependencies(const std::string& label)
                 fail(error.what());
             }
         }
+        failed += static_cast<int>(files.size() - tried);  // not tried after the server went silent
         if (failed)
             operation.Fail(fmt::format("{} of {} files of {} failed; {}", failed, files.size(), label, firstError));
         else

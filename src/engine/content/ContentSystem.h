@@ -9,7 +9,8 @@
 // Downloads are trusted only as far as the catalogue: a file is kept only when its size and SHA-256
 // match, is written beside its place and renamed, and never lands outside the cache. The catalogue
 // fetch has the whole network budget (3 s by default), so a dead server costs the launch at most that;
-// after a failure the game goes on with what it has.
+// a file download gives up after that long without progress, and once the server has not answered at
+// all no further download of the run is tried. After a failure the game goes on with what it has.
 
 #include "engine/content/Catalogue.h"
 #include "engine/content/Operation.h"

@@ -192,6 +192,25 @@ TEST_F(ContentSystemTest, ADeadHungOrRubbishServerFailsTheCheckAndLeavesTheShipp
     }
 }
 
+TEST_F(ContentSystemTest, AServerThatGoesSilentAfterItsCatalogueIsNotTriedAgain) {
+    const std::string a = "<svg>a</svg>", b = "<svg>b</svg>";
+    auto server = std::make_unique<test::LoopbackServer>();
+    const std::string url = server->Url("/catalogue.json");
+    server->Put("/catalogue.json", "{\"files\": [" + Entry("art/a", "art/a.svg", "one", a) + ", " +
+                                       Entry("art/b", "art/b.svg", "one", b) + ", " +
+                                       Entry("art/c", "art/c.svg", "two", b) + "]}");
+    Start(url, std::chrono::milliseconds(300));
+    auto check = Finish(ContentSystem::CheckForCatalogUpdates());
+    ASSERT_TRUE(check.Succeeded()) << check.Error();
+    ContentSystem::UpdateCatalogs(*check.Result());
+    server.reset();  // gone: its port now refuses
+    auto first = Finish(ContentSystem::DownloadDependencies("one"));
+    EXPECT_THAT(first.Error(), HasSubstr("2 of 2 files of one failed"));
+    auto second = ContentSystem::DownloadDependencies("two");
+    EXPECT_TRUE(second.IsDone());  // answered without a fetch
+    EXPECT_FALSE(second.Succeeded());
+}
+
 TEST(RemoteCatalogueTest, PathsThatCouldLeaveTheCacheAreRefused) {
     for (const char* path : {"", "/etc/passwd", "../x", "a/../../x", "a//b", "./a", "a\\b", "C:x", "a/."})
         EXPECT_FALSE(IsSafeRelativePath(path)) << path;
