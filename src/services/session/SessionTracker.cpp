@@ -47,7 +47,7 @@ void SessionTracker::SaveSessionNumber() {
 void SessionTracker::Awake() {
     // A second tracker would number the launch again: it goes at once and does nothing more.
     if (instance && instance.Get() != this) {
-        engine::Object::Destroy(engine::Ref<engine::Component>(this));
+        engine::Object::Destroy(GetObjectRef());
         return;
     }
     instance = this;
