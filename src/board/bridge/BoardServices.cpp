@@ -3,11 +3,12 @@
 #include <string>
 
 #include "framework/utils/QuillonUtils.h"
+#include "services/analytics/AllAnalyticsManager.h"
 
 namespace Quillon::BoardServices {
 
-// The analytics, remote configuration and sound services are not part of the program yet; until start-up
-// plugs them in here, events are only logged, no remote value exists and the board is silent.
+// Analytics events go to the facade while it runs; a test's hook sees them too. Until start-up plugs the
+// remote configuration and the sound in here, no remote value exists and the board is silent.
 namespace {
 Hooks& Current() {
     static Hooks hooks;
@@ -28,14 +29,17 @@ void SetHooks(Hooks hooks) {
 
 void RecordLevelStarted() {
     Analytics("level_started", "");
+    if (auto facade = AllAnalyticsManager::instance) facade->RecordLevelStarted();
 }
 
 void RecordDailyPuzzleStarted(std::int32_t highestUnlockedLevel, std::string_view date) {
     Analytics("daily_puzzle_started", fmt::format("{} {}", highestUnlockedLevel, date));
+    if (auto facade = AllAnalyticsManager::instance) facade->RecordDailyPuzzleStarted(highestUnlockedLevel, date);
 }
 
 void SetDifficultyLevel(std::int32_t gear) {
     Analytics("m_difficultyLevel", std::to_string(gear));
+    if (auto facade = AllAnalyticsManager::instance) facade->SetLevelDifficulty(gear);
 }
 
 std::string GetDataUsingFetchKey(std::string_view key) {

@@ -3,7 +3,11 @@
 #include <fmt/format.h>
 
 #include "economy/resources/EconomyAnalytics.h"
+#include "economy/settings/SettingPopupServices.h"
 #include "engine/core/Log.h"
+#include "framework/state/GlobalVariables.h"
+#include "services/analytics/AllAnalyticsManager.h"
+#include "services/analytics/QuillonAnalyticsCurrencyTracker.h"
 
 namespace Quillon::LevelServices {
 
@@ -38,40 +42,98 @@ Counters& counters() {
     return c;
 }
 
+engine::Ref<AllAnalyticsManager> Facade() {
+    return AllAnalyticsManager::instance;
+}
+
+// The day of the daily puzzle being played, as the settings popup's services know it.
+std::string DailyDate() {
+    return SettingPopupServices::SelectedDailyPuzzleDate ? SettingPopupServices::SelectedDailyPuzzleDate()
+                                                         : GlobalVariables::TodayDate;
+}
+
 }  // namespace
 
-void RecordLevelCompleted() { Note("RecordLevelCompleted"); }
-void RecordLevelWon() { Note("RecordLevelWon"); }
-void RecordLevelUnlockedLevel(std::string_view unlockedLevel) { Note("RecordLevelUnlockedLevel", "{}", unlockedLevel); }
+void RecordLevelCompleted() {
+    Note("RecordLevelCompleted");
+    if (auto f = Facade()) f->RecordLevelCompleted();
+}
+void RecordLevelWon() {
+    Note("RecordLevelWon");
+    if (auto f = Facade()) f->RecordLevelWon();
+}
+void RecordLevelUnlockedLevel(std::string_view unlockedLevel) {
+    Note("RecordLevelUnlockedLevel", "{}", unlockedLevel);
+    if (auto f = Facade()) f->RecordLevelUnlockedLevel(unlockedLevel);
+}
 void RecordDailyPuzzleCompleted(int highestUnlockedLevel) {
     Note("RecordDailyPuzzleCompleted", "{}", highestUnlockedLevel);
+    if (auto f = Facade()) f->RecordDailyPuzzleCompleted(highestUnlockedLevel, DailyDate());
 }
-void RecordOutOfSpace(std::string_view action) { Note("RecordOutOfSpace", "{}", action); }
-void RecordDailyPuzzleOutOfSpace(std::string_view action) { Note("RecordDailyPuzzleOutOfSpace", "{}", action); }
+void RecordOutOfSpace(std::string_view action) {
+    Note("RecordOutOfSpace", "{}", action);
+    if (auto f = Facade()) f->RecordOutOfSpace(action);
+}
+void RecordDailyPuzzleOutOfSpace(std::string_view action) {
+    Note("RecordDailyPuzzleOutOfSpace", "{}", action);
+    if (auto f = Facade()) f->RecordDailyPuzzleOutOfSpace(action, DailyDate());
+}
 void RecordDailyPuzzleOutOfTime(std::string_view action, bool isAdAvailable) {
     Note("RecordDailyPuzzleOutOfTime", "{} {}", action, isAdAvailable);
+    if (auto f = Facade()) f->RecordDailyPuzzleOutOfTime(action, DailyDate(), isAdAvailable);
 }
-void RecordOutOfCoins(int placement) { Note("RecordOutOfCoins", "{}", placement); }
+void RecordOutOfCoins(int placement) {
+    Note("RecordOutOfCoins", "{}", placement);
+    if (auto f = Facade())
+        f->RecordOutOfCoins(static_cast<AllAnalyticsManager::OutOfCoinsAnalyticsPlacement>(placement));
+}
 void RecordTutorialEvent(std::string_view analyticsKey, std::string_view action) {
     Note("RecordTutorialEvent", "{} {}", analyticsKey, action);
     EconomyAnalytics::RecordTutorialEvent(analyticsKey, action);
 }
-void IncrementTileCollectedCount() { ++counters().tilesMatched; }
-void ResetTileCount() { counters().tilesMatched = 0; }
-int TileMatchedCount() { return counters().tilesMatched; }
-void UpdateCoinsUsedForPowerUps(int value) {
-    if (value > 0) counters().coinsForPowerUps += value;
+// The per-level counters are the facade's while it runs, so its level events report what the flow counted.
+void IncrementTileCollectedCount() {
+    if (auto f = Facade())
+        f->IncrementTileCollectedCount();
+    else
+        ++counters().tilesMatched;
 }
-void SetCollectedGoldenTilesCount(int count) { counters().goldenTiles = count; }
+void ResetTileCount() {
+    if (auto f = Facade()) f->ResetTileCount();
+    counters().tilesMatched = 0;
+}
+int TileMatchedCount() {
+    auto f = Facade();
+    return f ? f->tileMatchedCount : counters().tilesMatched;
+}
+void UpdateCoinsUsedForPowerUps(int value) {
+    if (auto f = Facade())
+        f->UpdateCoinsUsedForPowerUps(value);
+    else if (value > 0)
+        counters().coinsForPowerUps += value;
+}
+void SetCollectedGoldenTilesCount(int count) {
+    if (auto f = Facade()) f->CacheCollectedGoldenTilesInLevel(count);
+    counters().goldenTiles = count;
+}
 int& PowerUpUses(PowerUpType type) {
+    if (auto f = Facade()) {
+        switch (type) {
+            case PowerUpType::Super_Undo: return f->return3PowerUpsUsed;
+            case PowerUpType::Undo: return f->undoPowersUsed;
+            case PowerUpType::Mixer: return f->shufflePowerUpsUsed;
+        }
+    }
     int index = static_cast<int>(type);
     return counters().uses[index >= 0 && index < 3 ? index : 0];
 }
 void UpdateCoins(std::string_view source, int amount, bool isPaid) {
     if (amount != 0) Note("UpdateCoins", "{} {} {}", source, amount, isPaid);
+    if (auto tracker = QuillonAnalyticsCurrencyTracker::instance) tracker->UpdateCoins(source, amount, isPaid);
 }
 void UpdatePowerups(std::string_view source, PowerUpType type, int amount, bool isPaid) {
     if (amount != 0) Note("UpdatePowerups", "{} {} {} {}", source, static_cast<int>(type), amount, isPaid);
+    if (auto tracker = QuillonAnalyticsCurrencyTracker::instance) tracker->UpdatePowerups(source, type, amount, isPaid);
 }
 
 bool ShowRewardedAd(AdPage page) {
@@ -82,17 +144,37 @@ bool ShowInterstitial(AdPage page) {
     Note("ShowInterstitial", "{}", static_cast<int>(page));
     return Stand().interstitialReady;
 }
-bool IsRewardedAdAvailable() { return Stand().rewardedAdReady; }
-void ShowBannerAds() { Note("ShowBannerAds"); }
-void HideBannerAds() { Note("HideBannerAds"); }
+bool IsRewardedAdAvailable() {
+    return Stand().rewardedAdReady;
+}
+void ShowBannerAds() {
+    Note("ShowBannerAds");
+}
+void HideBannerAds() {
+    Note("HideBannerAds");
+}
 
-void PlaySFX(Sound sound, float volume) { Note("PlaySFX", "{} {}", static_cast<int>(sound), volume); }
+void PlaySFX(Sound sound, float volume) {
+    Note("PlaySFX", "{} {}", static_cast<int>(sound), volume);
+}
 
-void MarkDailyPuzzleAsComplete() { Note("MarkDailyPuzzleAsComplete"); }
-int GetCurrentMonthCompletedCount() { return Stand().monthCompletedCount; }
-int DaysInSelectedMonth() { return Stand().daysInSelectedMonth; }
-std::vector<MonthReward> MonthChestRewards() { return Stand().monthRewards; }
-void ShowMonthChest(const std::vector<MonthReward>& rewards) { Note("ShowMonthChest", "{}", rewards.size()); }
-void IncrementFortunePath() { Note("IncrementFortunePath"); }
+void MarkDailyPuzzleAsComplete() {
+    Note("MarkDailyPuzzleAsComplete");
+}
+int GetCurrentMonthCompletedCount() {
+    return Stand().monthCompletedCount;
+}
+int DaysInSelectedMonth() {
+    return Stand().daysInSelectedMonth;
+}
+std::vector<MonthReward> MonthChestRewards() {
+    return Stand().monthRewards;
+}
+void ShowMonthChest(const std::vector<MonthReward>& rewards) {
+    Note("ShowMonthChest", "{}", rewards.size());
+}
+void IncrementFortunePath() {
+    Note("IncrementFortunePath");
+}
 
 }  // namespace Quillon::LevelServices

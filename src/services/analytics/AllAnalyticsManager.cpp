@@ -8,6 +8,7 @@
 #include "framework/events/QuillEventHandler.h"
 #include "framework/prefs/PlayerPrefWrapper.h"
 #include "framework/state/GlobalVariables.h"
+#include "services/analytics/AnalyticsGameLinks.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/session/SessionTracker.h"
 
@@ -104,6 +105,7 @@ void AllAnalyticsManager::QuillParameterBlock::Set(std::string_view param, doubl
 
 void AllAnalyticsManager::Awake() {
     instance = this;
+    InstallAnalyticsGameLinks();
     timer = Timer{};
     isStartUpScreenLoading = true;
 }
