@@ -80,10 +80,13 @@ void RecordEventWithBackend(benchmark::State& state) {
 BENCHMARK(RecordEventWithBackend)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 std::optional<std::pair<std::string, bool>> Microseconds(const Results& results, const std::string& name) {
-    auto found = results.find(name);
-    if (found == results.end()) return std::nullopt;
-    double us = found->second.realMilliseconds * 1000.0;
-    return std::pair{fmt::format("{:.1f} us", us), us < 50.0};
+    // Named "RecordEvent/real_time" and the like: the name, then its options.
+    for (const auto& [benchmark, result] : results) {
+        if (benchmark != name && benchmark.rfind(name + "/", 0) != 0) continue;
+        double us = result.realMilliseconds * 1000.0;
+        return std::pair{fmt::format("{:.1f} us", us), us < 50.0};
+    }
+    return std::nullopt;
 }
 
 const bool budgets = AddBudget({"recording an analytics event", "under 50 us",

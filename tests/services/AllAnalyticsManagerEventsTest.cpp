@@ -294,3 +294,58 @@ TEST_F(AllAnalyticsManagerEventsTest, LotusSunkClearsTheCustomisePlaceClick) {
 
 }  // namespace
 }  // namespace Quillon::testing
+
+namespace Quillon::testing {
+namespace {
+
+class TimedEventAnalyticsTest : public ServicesFixture {
+protected:
+    void SetUp() override {
+        ServicesFixture::SetUp();
+        Start();
+        SetSchedule(kStart - 3600, 1);
+        AllAnalyticsManager::readings.timedEventTitle = [](std::int32_t index) {
+            return index == 1 ? std::string("Spring Garden") : std::string("Other");
+        };
+    }
+    void SetSchedule(std::int64_t start, std::int32_t index) {
+        schedule_ = AllAnalyticsManager::TimedEventTimerData{start, index};
+        AllAnalyticsManager::readings.timedEventTimerData = [this] { return schedule_; };
+    }
+
+    std::optional<AllAnalyticsManager::TimedEventTimerData> schedule_;
+};
+
+TEST_F(TimedEventAnalyticsTest, StartAndCompletionAreSentOncePerEventAlsoAcrossARestart) {
+    auto& facade = *AllAnalyticsManager::instance;
+    facade.RecordTimedEventStarted();
+    facade.RecordTimedEventStarted();
+    facade.RecordTimedEventComplete();
+    facade.RecordTimedEventComplete();
+
+    Reopen();  // a restart: the preferences are read again
+    facade.RecordTimedEventStarted();
+    facade.RecordTimedEventComplete();
+
+    SetSchedule(kStart + 7 * 86400, 2);
+    facade.RecordTimedEventStarted();
+
+    auto events = Events();
+    ASSERT_THAT(EventNames(events), ElementsAre("inapp_event_started", "inapp_event_completed", "inapp_event_started"));
+    EXPECT_EQ(Own(events[0]), (OwnParams{{"event_title", "Spring Garden"}, {"event_start", "2027-01-01 11:00:00"}}));
+    EXPECT_EQ(Own(events[2]), (OwnParams{{"event_title", "Other"}, {"event_start", "2027-01-08 12:00:00"}}));
+}
+
+TEST_F(TimedEventAnalyticsTest, WithoutAScheduleNothingIsCompletedAndTheStartUsesNow) {
+    schedule_.reset();
+    auto& facade = *AllAnalyticsManager::instance;
+    facade.RecordTimedEventComplete();
+    EXPECT_FALSE(Store().HasKey("inapp_event_completed"));
+    facade.RecordTimedEventStarted();
+    auto events = Events();
+    ASSERT_THAT(EventNames(events), ElementsAre("inapp_event_started"));
+    EXPECT_EQ(Own(events[0]), (OwnParams{{"event_title", ""}, {"event_start", "2027-01-01 12:00:00"}}));
+}
+
+}  // namespace
+}  // namespace Quillon::testing

@@ -115,3 +115,18 @@ TEST_F(AnalyticsManagerTest, ACallerEntryOfACommonNameIsReplaced) {
 
 }  // namespace
 }  // namespace Quillon::testing
+
+namespace Quillon::testing {
+namespace {
+
+TEST_F(AnalyticsManagerTest, TheEventCounterStopsAtItsLargestValue) {
+    auto& facade = Start();
+    AnalyticsManager::instance->counter = std::numeric_limits<std::int32_t>::max();
+    facade.RecordSessionStart();
+    facade.RecordSessionStart();
+    EXPECT_EQ(AnalyticsManager::instance->counter, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(Events().back().params["counter"], std::numeric_limits<std::int32_t>::max());
+}
+
+}  // namespace
+}  // namespace Quillon::testing

@@ -53,9 +53,9 @@ TEST_F(LaunchEventsTest, AFreshLaunchThenAReturningOneWriteTheirEventsInOrder) {
     auto fresh = Events();
     // The player data books the welcome bonus in the first frame that analytics is ready, before the session
     // tracker's routines look again.
-    EXPECT_THAT(EventNames(fresh), ElementsAre("source_free_coins", "source_free_blue_leaf", "source_free_life",
-                                               "source_free_powerups", "source_free_powerups", "source_free_powerups",
-                                               "install", "session_started"));
+    EXPECT_THAT(EventNames(fresh),
+                ElementsAre("source_free_coins", "source_free_blue_leaf", "source_free_life", "source_free_powerups",
+                            "source_free_powerups", "source_free_powerups", "install", "session_started"));
     ExpectCommonParameters(fresh);
     for (std::size_t i = 0; i < fresh.size(); ++i)
         EXPECT_EQ(fresh[i].params["counter"], static_cast<int>(i) + 1);

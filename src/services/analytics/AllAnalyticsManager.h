@@ -77,8 +77,6 @@ public:
         std::function<std::optional<std::int32_t>()> attempts;
         std::function<std::optional<TimedEventTimerData>()> timedEventTimerData;
         std::function<std::string(std::int32_t index)> timedEventTitle;
-        // The feature start levels reported by the exit confirmation's warnings.
-        std::function<std::int32_t()> minimumLevelForFortunePath;
         // The name of the ad-mediation platform for backend revenue events (a setting).
         std::function<std::string()> adPlatformName;
     };
