@@ -18,7 +18,10 @@
 #include "board/level/GamePlayManager.h"
 #include "board/level/LevelServices.h"
 #include "board/level/PlayOnCoins.h"
+#include "board/powerups/PowerupEntity.h"
 #include "board/powerups/PowerupTutorialHandler.h"
+#include "board/powerups/PowerupsViewController.h"
+#include "engine/ui/Label.h"
 #include "board/rules/GridSO.h"
 #include "board/rules/LevelData.h"
 #include "board/screens/OutOfSpaceScreen.h"
@@ -103,6 +106,28 @@ protected:
         GlobalVariables::showMiniStore = true;
     }
 
+    // Every board is dealt with `pictures` different pictures.
+    void SetDensity(int pictures) {
+        for (int i = 0; i < data->curves.difficultyCurveForMainLevels.Count(); ++i) {
+            DifficultyCurve curve{static_cast<std::uint8_t>(pictures), 0};
+            data->curves.difficultyCurveForMainLevels.UpdateValueAtIndex(i, curve);
+            for (auto& gear : data->curves.difficultyCurveListForSubLevels)
+                gear.UpdateValueAtIndex(i, curve);
+            data->curves.dailyPuzzleDifficultyCurveSO.UpdateValueAtIndex(i, curve);
+        }
+    }
+    // Free tiles showing `count` different pictures, one of each.
+    std::vector<engine::Ref<TileEntity>> DistinctFreeTiles(int count) const {
+        std::vector<engine::Ref<TileEntity>> picked;
+        for (auto& tile : FreeTiles()) {
+            bool seen = false;
+            for (auto& p : picked)
+                seen = seen || p->tileImageId == tile->tileImageId;
+            if (!seen && static_cast<int>(picked.size()) < count) picked.push_back(tile);
+        }
+        return picked;
+    }
+
     // A layout under `key`: each {layer, row, column}.
     struct Cell {
         int layer, row, column;
@@ -113,6 +138,7 @@ protected:
             placements.push_back({static_cast<std::uint8_t>(cell.layer),
                                   data->gridSO.GetByteIndex(GridSO::Address(cell.row, cell.column))});
         data->normalLeveldataSO.AddKeyAndValues(key, placements);
+        data->dailyPuzzleLeveldataSO.AddKeyAndValues(key, placements);
     }
     // `count` free tiles on one layer, two cells apart.
     void AddFlatLayout(const std::string& key, int count) {
@@ -156,6 +182,8 @@ protected:
         SetCoins(coins);
         Open(Window::Gameplay, ScreenType::Replace);
         Settle();
+        // The board has dropped in and settled.
+        Frames(90);
         flow = GamePlayManager::instance;
         board = BoardManager::instance;
     }
