@@ -116,6 +116,7 @@ void GamePlayManager::Update() {
     bool down = engine::ui::EventSystem::Current().IsPointerDown();
     if (pointerWasDown_ && !down) QuillEventHandler::TriggerEvent(EventID::EVENT_ON_MOUSE_POINTER_UP);
     pointerWasDown_ = down;
+    RetryContinueScreen();
 
     // A tile lands when it has reached its slot after its tap, however its flight was redirected on the way.
     for (std::size_t i = 0; i < pendingLandings_.size();) {
@@ -157,6 +158,7 @@ void GamePlayManager::StartNewLevel(std::string levelKey, bool isContinue) {
     undoingTiles_.clear();
     landingTile_.Reset();
     outOfSpacePending_ = false;
+    continueRequested_ = false;
     if (bottomCollectionParent)
         for (auto& child : bottomCollectionParent->Children())
             engine::Object::Destroy(child);
@@ -348,7 +350,7 @@ void GamePlayManager::Callback_On_Puzzle_Time_Added(const Payload&) {
     puzzleTimer->StartTimer();
     // The time ran out over a full tray: with the time given back, the tray is looked at again.
     QuillonUtils::DelayedCallback(engine::Ref<engine::Trackable>(this), 0.0, [this] {
-        outOfSpacePending_ = false;
+        OnOutOfSpaceResolved();
         RunEndTests();
     });
 }
