@@ -29,6 +29,13 @@ bool Playing() {
     return Current() == Window::Gameplay && GamePlayManager::instance && BoardManager::instance;
 }
 
+// The level is won: its last board is cleared, whether or not the level-complete window is up yet.
+bool Won() {
+    if (Current() == Window::GameOverScreen) return true;
+    return Playing() && GamePlayManager::instance->isLevelSuccessfullyCompleted &&
+           GlobalVariables::gameResult == GameResult::Win;
+}
+
 // The tiles still to take, as the planner sees them: board tiles by their cells, stack and return-stack
 // tiles by their stack and place.
 std::vector<TrayPlanner::Tile> TilesInPlay() {
@@ -147,7 +154,10 @@ void Solve(Driver& driver) {
     if (!started) throw CommandError("solve: no level is being played");
     int stuck = 0;
     for (int round = 0; round < 2000; ++round) {
-        if (Current() == Window::GameOverScreen) return;
+        if (Won()) {
+            driver.RunUntil([] { return Current() == Window::GameOverScreen; }, 3);
+            return;
+        }
         if (ClearWayToBoard(driver)) continue;
         if (!Playing()) {
             if (Current() == Window::GameOverScreen) return;
@@ -193,8 +203,10 @@ void Lose(Driver& driver) {
         WaitForQuiet(driver);
         if (FollowTutorial(driver)) continue;
         if (GamePlayManager::instance->IsOutOfSpacePending()) {
-            driver.RunUntil([] { return Current() == Window::OutOfSpaceScreen; }, 5);
-            continue;
+            // The tray is full; done once its continue screen is up (or as soon as the bar has gone when the
+            // game has no continue screen to show).
+            driver.RunUntil([] { return Current() == Window::OutOfSpaceScreen; }, 3);
+            return;
         }
         auto id = TrayPlanner::WorstTap(TilesInPlay(), GamePlayManager::instance->bottomCollection);
         if (id.empty() || !TapTile(driver, id)) driver.RunFor(0.2);
@@ -220,9 +232,12 @@ engine::JsonValue PlayCommand(Driver& driver, const CommandLine& command) {
     for (int won = 0; won < levels;) {
         Window current = Current();
         if (current == Window::Gameplay || current == Window::HowToPlayPopup) {
+            auto level = GamePlayManager::instance;
             Solve(driver);
             ++won;
-            driver.RunUntil([] { return Current() == Window::GameOverScreen; }, SettleLimit);
+            if (!driver.RunUntil([level] { return Current() != Window::Gameplay || GamePlayManager::instance != level; },
+                                 SettleLimit))
+                throw CommandError("play: no level-complete window opened after the win");
             continue;
         }
         // Claim and close whatever comes up, then on to the next level.

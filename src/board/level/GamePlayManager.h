@@ -189,6 +189,7 @@ private:
     void Callback_On_Puzzle_Time_Added(const Payload& arg);
     void Callback_On_Daily_Puzzle_Out_Of_Sapce(const Payload& arg);
     void OnTileLanded(const TileRef& tile);
+    void CentreBoard();
     // Asks for the continue screen in the given case; asked again while a request finds no window open.
     void RequestContinueScreen(OutOfType type);
     void RetryContinueScreen();
