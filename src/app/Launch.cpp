@@ -15,6 +15,8 @@
 #include "engine/storage/PreferenceStore.h"
 #include "framework/launch/PersistentSceneManager.h"
 #include "framework/launch/PreloadAddresableAssetInit.h"
+#include "board/hud/LevelWindows.h"
+#include "board/tiles/BoardTemplates.h"
 #include "framework/loading/UiLoadingScreenTemplate.h"
 #include "framework/project/ProjectAssetManager.h"
 #include "framework/project/ProjectSetting.h"
@@ -89,6 +91,8 @@ void Launch(const LaunchOptions& options) {
     // Templates first, so the content catalogue lists them.
     try {
         RegisterLoadingScreenTemplate(ReadLoadingQuotes(options.contentDir / "tables/quotes.json"));
+        RegisterBoardTemplates();
+        RegisterLevelWindowTemplates();
     } catch (const engine::content::ContentError& error) {
         throw LaunchError(error.what());
     }

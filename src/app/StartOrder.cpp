@@ -1,5 +1,9 @@
 #include "app/StartOrder.h"
 
+#include "board/difficulty/DifficultyCurvesManager.h"
+#include "board/grid/GridManager.h"
+#include "board/tiles/BlockingAlgo.h"
+#include "board/tiles/SpriteHolder.h"
 #include "economy/resources/LivesManager.h"
 #include "economy/resources/PlayerResourceManager.h"
 #include "engine/content/ContentSystem.h"
@@ -64,6 +68,10 @@ const std::vector<StartStep>& StartOrder() {
         Manager<RoomDataManager>("RoomDataManager"),
         Manager<StorageManager>("StorageManager"),
         Manager<PoolHandler>("PoolHandler"),
+        Manager<GridManager>("GridManager"),
+        Manager<DifficultyCurvesManager>("DifficultyCurvesManager"),
+        Manager<BlockingAlgo>("BlockingAlgo"),
+        Manager<SpriteHolder>("SpriteHolder"),
         // audio
         {"UiLoadingScreen", MakeLoadingScreen},
     };

@@ -10,6 +10,7 @@
 #include "app/ContentFolder.h"
 #include "app/Launch.h"
 #include "driver/Driver.h"
+#include "driver/BoardProbes.h"
 #include "driver/GameProbes.h"
 #include "driver/HeadlessScreen.h"
 #include "driver/LevelSeed.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     Quillon::driver::Driver driver(host, {.contentDir = *content});
     device.driver = &driver;
     Quillon::driver::AddGameProbes(driver);
+    Quillon::driver::AddBoardProbes(driver);
 
     Quillon::app::LaunchOptions options{*content, dataDir, {settings.begin(), settings.end()}, dev};
     try {

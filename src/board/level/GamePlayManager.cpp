@@ -3,12 +3,15 @@
 
 #include "board/level/GamePlayManager.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "board/build/BoardManager.h"
 #include "board/difficulty/DifficultyCurvesManager.h"
 #include "board/grid/GridManager.h"
 #include "board/rules/LevelData.h"
+#include "board/hud/GamePlayScreen.h"
 #include "board/level/LevelFlowRules.h"
 #include "board/level/LevelServices.h"
 #include "board/powerups/PowerupTutorialHandler.h"
@@ -116,6 +119,7 @@ void GamePlayManager::Update() {
     bool down = engine::ui::EventSystem::Current().IsPointerDown();
     if (pointerWasDown_ && !down) QuillEventHandler::TriggerEvent(EventID::EVENT_ON_MOUSE_POINTER_UP);
     pointerWasDown_ = down;
+    RetryContinueScreen();
 
     // A tile lands when it has reached its slot after its tap, however its flight was redirected on the way.
     for (std::size_t i = 0; i < pendingLandings_.size();) {
@@ -157,6 +161,7 @@ void GamePlayManager::StartNewLevel(std::string levelKey, bool isContinue) {
     undoingTiles_.clear();
     landingTile_.Reset();
     outOfSpacePending_ = false;
+    continueRequested_ = false;
     if (bottomCollectionParent)
         for (auto& child : bottomCollectionParent->Children())
             engine::Object::Destroy(child);
@@ -195,7 +200,9 @@ void GamePlayManager::StartNewLevel(std::string levelKey, bool isContinue) {
     if (board != "1" || fallbackBoard_) UpdateNoOfAttempts(false);
     ManageReward();
 
-    if (BoardManager::instance && !BoardManager::instance->InitializeNewBoard(loaded)) {
+    if (BoardManager::instance && BoardManager::instance->InitializeNewBoard(loaded)) {
+        CentreBoard();
+    } else if (BoardManager::instance) {
         // A board that cannot be built sends the player home; the attempt costs no life.
         QuillonUtils::LogError(fmt::format("Level {} cannot be played: {}", loaded,
                                            BoardManager::instance->lastBuildError));
@@ -204,6 +211,17 @@ void GamePlayManager::StartNewLevel(std::string levelKey, bool isContinue) {
         DisableInteractionBlocker();
         if (ScreenManager::Instance) ScreenManager::Instance->ChangeScreen(Window::MainNavigation, ScreenType::Replace);
     }
+}
+
+void GamePlayManager::CentreBoard() {
+    // A board drawn from its top row down sits in the middle of the space it is given, however few rows
+    // its layout uses.
+    auto board = BoardManager::instance;
+    if (!board->boardParent || !board->heightAdjuster) return;
+    float room = board->boardParent->Rect().Size().y;
+    float used = board->heightAdjuster->Rect().Size().y;
+    float drop = std::max(0.0f, (room - used) / 2);
+    board->boardParent->Rect().SetAnchoredPosition({board->boardParent->Rect().AnchoredPosition().x, -drop});
 }
 
 std::string GamePlayManager::GetUpdatedKeyBasedOnRegionAndReccuringData(std::string_view levelKey) const {
@@ -333,6 +351,7 @@ void GamePlayManager::ResumeDailyPuzzleTimer() {
 }
 
 void GamePlayManager::Callback_On_LevelStarted(const Payload&) {
+    if (GamePlayScreen::Instance) GamePlayScreen::Instance->UpdateLevelLabel();
     shufflePowerupCount = 0;
     EnableInteractionBlocker();
     GlobalVariables::shownRewardedVideoAdInDailyPuzzleForExtraTime = false;
@@ -348,7 +367,7 @@ void GamePlayManager::Callback_On_Puzzle_Time_Added(const Payload&) {
     puzzleTimer->StartTimer();
     // The time ran out over a full tray: with the time given back, the tray is looked at again.
     QuillonUtils::DelayedCallback(engine::Ref<engine::Trackable>(this), 0.0, [this] {
-        outOfSpacePending_ = false;
+        OnOutOfSpaceResolved();
         RunEndTests();
     });
 }

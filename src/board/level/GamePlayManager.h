@@ -189,6 +189,10 @@ private:
     void Callback_On_Puzzle_Time_Added(const Payload& arg);
     void Callback_On_Daily_Puzzle_Out_Of_Sapce(const Payload& arg);
     void OnTileLanded(const TileRef& tile);
+    void CentreBoard();
+    // Asks for the continue screen in the given case; asked again while a request finds no window open.
+    void RequestContinueScreen(OutOfType type);
+    void RetryContinueScreen();
     void OnBoardFull();
     void OnBoardCleared();
     // Ends the tutorial of `type` when it is showing; answers whether it did.
@@ -208,6 +212,10 @@ private:
     int returnFlights_ = 0;
     int mixerFlights_ = 0;
     bool outOfSpacePending_ = false;
+    // Set once the continue screen has been asked for; its case and when.
+    bool continueRequested_ = false;
+    OutOfType continueType_ = OutOfType::OutOfSpace;
+    double continueRequestedAt_ = 0;
     bool fallbackBoard_ = false;
     bool pausedForStore_ = false;
     bool pointerWasDown_ = false;

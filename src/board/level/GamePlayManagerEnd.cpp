@@ -10,6 +10,7 @@
 #include "board/level/LevelServices.h"
 #include "board/rules/ReccuringLevelDataMapping.h"
 #include "board/screens/OutOfSpaceScreen.h"
+#include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "features/daily_puzzle/PuzzleTimer.h"
 #include "framework/events/QuillEventHandler.h"
@@ -75,12 +76,7 @@ void GamePlayManager::OnBoardFull() {
     else
         LevelServices::RecordOutOfSpace("trigger");
     auto open = [this] {
-        if (!ScreenManager::Instance) return;
-        ScreenManager::Instance->ChangeScreen(Window::OutOfSpaceScreen, ScreenType::Additive, false, [] {
-            if (!OutOfSpaceScreen::Instance) return;
-            OutOfSpaceScreen::Instance->SetOutOfType(OutOfType::OutOfSpace);
-            OutOfSpaceScreen::Instance->InitPlayOnButton();
-        });
+        RequestContinueScreen(OutOfType::OutOfSpace);
         if (IsDaily()) QuillEventHandler::TriggerEvent(EventID::EVENT_DAILY_PUZZLE_OUT_OF_SPACE);
     };
     if (powerUpsParent) {
@@ -93,6 +89,28 @@ void GamePlayManager::OnBoardFull() {
 
 void GamePlayManager::OnOutOfSpaceResolved() {
     outOfSpacePending_ = false;
+    continueRequested_ = false;
+}
+
+void GamePlayManager::RequestContinueScreen(OutOfType type) {
+    continueRequested_ = true;
+    continueType_ = type;
+    continueRequestedAt_ = engine::Time::TimeSinceStart();
+    if (!ScreenManager::Instance) return;
+    ScreenManager::Instance->ChangeScreen(Window::OutOfSpaceScreen, ScreenType::Additive, false, [type] {
+        if (!OutOfSpaceScreen::Instance) return;
+        OutOfSpaceScreen::Instance->SetOutOfType(type);
+        OutOfSpaceScreen::Instance->InitPlayOnButton();
+    });
+}
+
+void GamePlayManager::RetryContinueScreen() {
+    // A request can be refused, for instance while the last continue screen is still closing: the level
+    // then asks again, so that a full tray always ends in its popup.
+    if (!outOfSpacePending_ || !continueRequested_ || OutOfSpaceScreen::Instance || !ScreenManager::Instance) return;
+    if (engine::Time::TimeSinceStart() - continueRequestedAt_ < 0.5) return;
+    if (ScreenManager::Instance->GetCurrentScreen() != Window::Gameplay) return;
+    RequestContinueScreen(continueType_);
 }
 
 void GamePlayManager::OnBoardCleared() {
@@ -169,6 +187,7 @@ void GamePlayManager::OnPuzzleTimerComplete(const Payload&) {
             OutOfSpaceScreen::Instance->InitPlayOnButton();
         } else {
             GlobalVariables::UpdateOutOfType(OutOfType::OutOfTime);
+            continueType_ = OutOfType::OutOfTime;
         }
         return;
     }
@@ -178,12 +197,8 @@ void GamePlayManager::OnPuzzleTimerComplete(const Payload&) {
 
 void GamePlayManager::ShowOutOfTimePopUp() {
     if (!ScreenManager::Instance) return;
-    auto open = [] {
-        ScreenManager::Instance->ChangeScreen(Window::OutOfSpaceScreen, ScreenType::Additive, false, [] {
-            if (!OutOfSpaceScreen::Instance) return;
-            OutOfSpaceScreen::Instance->SetOutOfType(OutOfType::OutOfTime);
-            OutOfSpaceScreen::Instance->InitPlayOnButton();
-        });
+    auto open = [self = engine::Ref<GamePlayManager>(this)] {
+        if (self) self->RequestContinueScreen(OutOfType::OutOfTime);
     };
     if (ScreenManager::Instance->GetCurrentScreen() == Window::ExitConfirmationPopup)
         ScreenManager::Instance->CloseLastAdditiveScreen(open);

@@ -214,7 +214,7 @@ void GamePlayManager::OnClickReturn3(bool isClickedFromOutOfSpace) {
     if (isClickedFromOutOfSpace) {
         if (powerUpsParent) engine::tween::Move(powerUpsParent, powerUpParentPosition, 0.2f);
         if (IsDaily() && puzzleTimer && !puzzleTimer->isStarted) puzzleTimer->StartTimer();
-        outOfSpacePending_ = false;
+        OnOutOfSpaceResolved();
     }
     if (!tutorial && !isClickedFromOutOfSpace) ++LevelServices::PowerUpUses(PowerUpType::Super_Undo);
     ReturnFrontTiles();
@@ -264,7 +264,7 @@ void GamePlayManager::OnFreePlayOn(bool resetPowerupPosition) {
     undoTracker.clear();
     isPowerUpUsed = false;
     isReturn3PowerUpInAction = false;
-    outOfSpacePending_ = false;
+    OnOutOfSpaceResolved();
     if (resetPowerupPosition && powerUpsParent) engine::tween::Move(powerUpsParent, powerUpParentPosition, 0.2f);
 }
 
