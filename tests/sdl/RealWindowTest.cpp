@@ -89,6 +89,12 @@ TEST(RealWindowTest, AClickOnTheScreenReachesTheButton) {
         pressedAt = ui::EventSystem::Current().PointerPosition();
     });
 
+    // Nothing takes input before its first frame, so the button must have started before the click can
+    // arrive; on a busy machine xdotool may otherwise find the window and click before that.
+    for (int frame = 0; frame < 5; ++frame) {
+        events.Pump(16);
+        host.RunFrame(1.0 / 60);
+    }
     // xdotool waits for the window to be mapped, then clicks its middle; the program meanwhile runs frames.
     pid_t clicker = Start({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Lumo Puzzle$", "mousemove",
                            "--window", "%1", "195", "422", "click", "1"});
