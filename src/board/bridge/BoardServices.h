@@ -11,10 +11,10 @@
 
 namespace Quillon::BoardServices {
 
-// Analytics: "level_started" for the level being played, "daily_puzzle_started" for a daily board, and the
-// gear reported with later level events.
+// Analytics: "level_started" for the level being played, "daily_puzzle_started" for a daily board (the
+// service adds the selected day's date), and the gear reported with later level events.
 void RecordLevelStarted();
-void RecordDailyPuzzleStarted(std::int32_t highestUnlockedLevel, std::string_view date);
+void RecordDailyPuzzleStarted(std::int32_t highestUnlockedLevel);
 void SetDifficultyLevel(std::int32_t gear);
 
 // The remote configuration's text under `key` after the last activated fetch; empty when it has none.

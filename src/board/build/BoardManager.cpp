@@ -115,7 +115,7 @@ bool BoardManager::InitializeNewBoard(const std::string& key) {
     StartCoverageRun(0.2f);
 
     if (daily) {
-        BoardServices::RecordDailyPuzzleStarted(GlobalVariables::HighestUnlockedLevel, {});
+        BoardServices::RecordDailyPuzzleStarted(GlobalVariables::HighestUnlockedLevel);
     } else {
         BoardServices::RecordLevelStarted();
     }

@@ -347,5 +347,25 @@ TEST_F(BoardManagerTest, TapsReachTheLevelFlowWhichIsAskedForTheTutorialWhenNoMa
     EXPECT_EQ(flow->boosterTutorials, 1);
 }
 
+TEST_F(BoardManagerTest, ABuildReportsItsStartAndTheLevelsGear) {
+    std::vector<std::string> events;
+    BoardServices::Hooks hooks;
+    hooks.analytics = [&](std::string_view event, std::string_view detail) {
+        events.push_back(std::string(event) + " " + std::string(detail));
+    };
+    BoardServices::SetHooks(hooks);
+    AddFlatLayout("3_1", 3);
+    data->curves.levelToDifficultyCurveMapperSO.data[2] = 2;
+    data->dailyPuzzleLeveldataSO.AddKeyAndValues("3_1", data->normalLeveldataSO.LevelData().at("3_1"));
+    Open();
+    ASSERT_TRUE(Build("3_1"));
+    EXPECT_THAT(events, ElementsAre("m_difficultyLevel 2", "level_started "));
+    events.clear();
+    GlobalVariables::SelectedGameType = GameType::DailyPuzzle;
+    GlobalVariables::HighestUnlockedLevel = 40;
+    ASSERT_TRUE(Build("3_1"));
+    EXPECT_THAT(events, ElementsAre("daily_puzzle_started 40"));
+}
+
 }  // namespace
 }  // namespace Quillon
