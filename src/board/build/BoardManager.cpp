@@ -12,8 +12,10 @@
 #include "board/rules/GoldenTilesData.h"
 #include "board/rules/LevelKey.h"
 #include "board/tiles/BlockingAlgo.h"
+#include "board/tiles/BoardTemplates.h"
 #include "board/tiles/BoardTileRandomgenerator.h"
 #include "board/tiles/GachaTile.h"
+#include "board/tiles/SpriteHolder.h"
 #include "board/tiles/TileEntity.h"
 #include "engine/scene/Templates.h"
 #include "framework/events/QuillEventHandler.h"
@@ -32,6 +34,12 @@ using Keys = PlayerPrefWrapper::PlayerPrefKeys;
 
 BoardManager::BoardManager() {
     instance = this;
+}
+
+void BoardManager::Awake() {
+    if (!BlockingAlgo::instance) GetObject().Add<BlockingAlgo>();
+    if (!SpriteHolder::instance) GetObject().Add<SpriteHolder>();
+    if (!engine::Templates::Has(tileEntityDummy) || !engine::Templates::Has(gachaTileDummy)) RegisterBoardTemplates();
 }
 
 bool BoardManager::InitializeNewBoard(const std::string& key) {

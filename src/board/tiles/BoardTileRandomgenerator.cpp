@@ -32,7 +32,7 @@ ShuffleSource BoardTileRandomgenerator::DefaultShuffleSource() {
         auto random = std::make_shared<engine::Random>(engine::Random::Shared().Next());
         return DrawBelow([random](int bound) { return bound > 0 ? random->Range(0, bound) : 0; });
     };
-    source.onPass = [] { BoardServices::PlaySFX(BoardServices::AUDIO_CLIP_TILES_ARRANGE_OR_RESET_SFX, 1.0f); };
+    source.onPass = [] { BoardServices::PlaySFX(QuillAudioClip::AUDIO_CLIP_TILES_ARRANGE_OR_RESET_SFX, 1.0f); };
     return source;
 }
 

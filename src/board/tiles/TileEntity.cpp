@@ -276,7 +276,7 @@ void TileEntity::SetAsNotGoldenTile() {
 void TileEntity::Callback_On_Tile_Clicked(const EventSystem::Payload& /*arg*/) {
     if (!isInteractable || !IsGoldenTilePartExist()) return;
     PlayGoldenTileBrokenAnimation();
-    BoardServices::PlaySFX(BoardServices::AUDIO_CLIP_GOLDENTILE_BREAK_SFX, 1.0f);
+    BoardServices::PlaySFX(QuillAudioClip::AUDIO_CLIP_GOLDENTILE_BREAK_SFX, 1.0f);
     --goldenTilePartCount;
     UpdateGoldenTileGraphic();
 }

@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         BoardFixture::SetUp();
         BoardServices::Hooks hooks;
-        hooks.sound = [this](std::string_view clip, float) { sounds.emplace_back(clip); };
+        hooks.sound = [this](QuillAudioClip clip, float) { sounds.push_back(clip); };
         BoardServices::SetHooks(hooks);
     }
     // Draws answer `answer` and are counted.
@@ -25,14 +25,14 @@ protected:
                      return answer;
                  });
              },
-             [] { BoardServices::PlaySFX(BoardServices::AUDIO_CLIP_TILES_ARRANGE_OR_RESET_SFX); }});
+             [] { BoardServices::PlaySFX(QuillAudioClip::AUDIO_CLIP_TILES_ARRANGE_OR_RESET_SFX); }});
     }
     void SetShuffle(std::uint8_t s) {
         for (auto& entry : curves->curves->difficultyCurveForMainLevels.data)
             entry.S = s;
     }
     int draws = 0;
-    std::vector<std::string> sounds;
+    std::vector<QuillAudioClip> sounds;
 };
 
 TEST_F(BoardTileRandomgeneratorTest, AShuffleValueAboveTenCountsAsTen) {
