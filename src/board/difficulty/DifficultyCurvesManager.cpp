@@ -1,6 +1,7 @@
 #include "board/difficulty/DifficultyCurvesManager.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "board/bridge/BoardServices.h"
@@ -176,13 +177,25 @@ void DifficultyCurvesManager::WriteLevelDataToFile(const std::string& folder) co
 }
 
 void DifficultyCurvesManager::SetFetchKeys() {
+    struct SegmentKeys {
+        const char* levelToGear;
+        std::array<const char*, DifficultyCurveSet::GEAR_COUNT> gears;
+    };
+    static constexpr SegmentKeys kPayer{
+        "Android_Payer_LevelToDifficultyCurveMapper_Release_1_0_5",
+        {"Android_Payer_DifficultyLevel_0_Release_1_0_5", "Android_Payer_DifficultyLevel_1_Release_1_0_5",
+         "Android_Payer_DifficultyLevel_2_Release_1_0_5", "Android_Payer_DifficultyLevel_3_Release_1_0_5",
+         "Android_Payer_DifficultyLevel_4_Release_1_0_5"}};
+    static constexpr SegmentKeys kNonPayer{
+        "Android_NON_Payer_LevelToDifficultyCurveMapper_Release_1_0_5",
+        {"Android_NON_Payer_DifficultyLevel_0_Release_1_0_5", "Android_NON_Payer_DifficultyLevel_1_Release_1_0_5",
+         "Android_NON_Payer_DifficultyLevel_2_Release_1_0_5", "Android_NON_Payer_DifficultyLevel_3_Release_1_0_5",
+         "Android_NON_Payer_DifficultyLevel_4_Release_1_0_5"}};
     const bool payer = PlayerSegmentation::CurrentPlayerType() == PlayerSegmentation::PlayerType::ANDROID_PAYER;
-    const std::string segment = payer ? "Android_Payer_" : "Android_NON_Payer_";
-    levelToDifficultyCurveMapperFetchKey = segment + "LevelToDifficultyCurveMapper_Release_1_0_5";
+    const auto& keys = payer ? kPayer : kNonPayer;
+    levelToDifficultyCurveMapperFetchKey = keys.levelToGear;
     dailyPuzzleTuningFetchKey = "Release_DailyPuzzle_DynamicDifficulty_1_0_5";
-    difficultyLevelFetchKeys.clear();
-    for (int gear = 0; gear < DifficultyCurveSet::GEAR_COUNT; ++gear)
-        difficultyLevelFetchKeys.push_back(segment + "DifficultyLevel_" + std::to_string(gear) + "_Release_1_0_5");
+    difficultyLevelFetchKeys.assign(keys.gears.begin(), keys.gears.end());
 }
 
 void DifficultyCurvesManager::GetLevelToDifficultyCurveMapperFromBackend() {

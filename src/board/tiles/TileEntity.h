@@ -116,6 +116,7 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -140,6 +141,7 @@ private:
     void TakeRedealtPicture();
     void Announce();
     engine::Vec2 WorldPositionAt(engine::Vec2 anchoredPosition);
+    void MakeScaleTween();
 
     bool listeningForTileClicks_ = false;
     bool listeningForPointerUp_ = false;

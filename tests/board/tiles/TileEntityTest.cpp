@@ -95,6 +95,20 @@ TEST_F(TileEntityTest, AFreeTileHoldsOneSubscriptionHoweverOftenItIsFreed) {
     EXPECT_EQ(Subscriptions(*tile), 1) << "back on the board and free: listening again, once";
 }
 
+TEST_F(TileEntityTest, ATileHiddenAndShownAgainListensAndEnlargesAgain) {
+    Settled(3);
+    auto tile = BoardTiles()[0];
+    board->boardParent->SetActive(false);
+    EXPECT_EQ(Subscriptions(*tile), 0);
+    board->boardParent->SetActive(true);
+    board->StartRoutine(board->RunBlockingAlgorithmAtADelay(0));
+    Frames(2);
+    EXPECT_EQ(Subscriptions(*tile), 1);
+    Press(tile);
+    Seconds(0.2);
+    EXPECT_FLOAT_EQ(tile->bg->Rect().LocalScale().x, 1.3f);
+}
+
 TEST_F(TileEntityTest, GoldenTilesLoseAPartForEveryTapOfAnotherTile) {
     Settled(9);
     auto tiles = BoardTiles();
