@@ -105,11 +105,25 @@ bool BoardManager::InitializeNewBoard(const std::string& key) {
     boardHeight = QuillonConfig::GRID_ROW_COUNT * QuillonConfig::cellSize;
     if (boardParent)
         boardParent->Rect().SetSizeDelta({static_cast<float>(boardWidth), static_cast<float>(boardHeight)});
-    CreateNewLayer(0);
-
-    if (!gridBoardData.empty()) SpawnGridBoard();
-    if (gachaBoardData.size() >= 2) SpawnGachaBoard();
-    SpawnReturn3Board();
+    try {
+        CreateNewLayer(0);
+        if (!gridBoardData.empty()) SpawnGridBoard();
+        if (gachaBoardData.size() >= 2) SpawnGachaBoard();
+        SpawnReturn3Board();
+    } catch (const std::exception& error) {
+        // Half a board is no board: take down what was placed.
+        for (const auto& parent : {boardParent, gachaParent, return3Parent}) {
+            if (!parent) continue;
+            for (const auto& child : parent->Children())
+                Object::Destroy(child);
+        }
+        layerHolderDictionary.clear();
+        gachaTilesList.clear();
+        return3TileList.clear();
+        lastBuildError = "Level " + key + " cannot be built: " + error.what();
+        QuillonUtils::LogError(lastBuildError);
+        return false;
+    }
     SizeHeightAdjuster();
 
     auto self = Ref<BoardManager>(this);

@@ -207,6 +207,13 @@ TEST_F(BoardManagerTest, ABoardThatCannotBeBuiltSaysWhyAndLeavesNothing) {
     EXPECT_EQ(settled, 1) << "only the good build settles";
     EXPECT_TRUE(Build("3_1"));
     EXPECT_TRUE(board->lastBuildError.empty());
+
+    // A failure half-way through the placing takes down what was placed.
+    engine::Templates::Clear();
+    EXPECT_FALSE(Build("3_1"));
+    EXPECT_THAT(board->lastBuildError, ::testing::StartsWith("Level 3_1 cannot be built: "));
+    EXPECT_EQ(board->boardParent->ChildCount(), 0);
+    EXPECT_EQ(board->GetTilesCountInTheLevel(), 0);
 }
 
 TEST_F(BoardManagerTest, IsBoardEmptyCountsTilesInTheReturnStacks) {
