@@ -8,6 +8,9 @@
 // Ids: a board tile is "layer_row_column"; a stack tile "-1_stack_position" (horizontal stacks) or
 // "-2_stack_position" (vertical stacks), so its layer reads -1 or -2, its row the stack and its column the
 // position in the stack.
+//
+// The bus hears of it: EVENT_ON_POINTER_DOWN and EVENT_ON_POINTER_UP carry the tile as a Ref<TileEntity>,
+// EVENT_ON_TILE_CLICKED nothing, EVENT_ON_TILE_ADDED_TO_BOTTOM_COLLECTION the picture id as text.
 
 #include <array>
 #include <functional>
