@@ -1,6 +1,8 @@
 #include "app/StartOrder.h"
 
 #include "board/difficulty/DifficultyCurvesManager.h"
+#include "board/difficulty/GlobalDifficultyManager.h"
+#include "board/difficulty/PlayerSegmentation.h"
 #include "board/grid/GridManager.h"
 #include "board/tiles/BlockingAlgo.h"
 #include "board/tiles/SpriteHolder.h"
@@ -72,6 +74,8 @@ const std::vector<StartStep>& StartOrder() {
         Manager<DifficultyCurvesManager>("DifficultyCurvesManager"),
         Manager<BlockingAlgo>("BlockingAlgo"),
         Manager<SpriteHolder>("SpriteHolder"),
+        Manager<PlayerSegmentation>("PlayerSegmentation"),
+        Manager<GlobalDifficultyManager>("GlobalDifficultyManager"),
         // audio
         {"UiLoadingScreen", MakeLoadingScreen},
     };

@@ -32,9 +32,10 @@ void RecordLevelStarted() {
     if (auto facade = AllAnalyticsManager::instance) facade->RecordLevelStarted();
 }
 
-void RecordDailyPuzzleStarted(std::int32_t highestUnlockedLevel, std::string_view date) {
-    Analytics("daily_puzzle_started", fmt::format("{} {}", highestUnlockedLevel, date));
-    if (auto facade = AllAnalyticsManager::instance) facade->RecordDailyPuzzleStarted(highestUnlockedLevel, date);
+void RecordDailyPuzzleStarted(std::int32_t highestUnlockedLevel) {
+    Analytics("daily_puzzle_started", std::to_string(highestUnlockedLevel));
+    // The selected day's date belongs to the daily-puzzle calendar, which is not part of the program yet.
+    if (auto facade = AllAnalyticsManager::instance) facade->RecordDailyPuzzleStarted(highestUnlockedLevel, "");
 }
 
 void SetDifficultyLevel(std::int32_t gear) {
@@ -46,8 +47,8 @@ std::string GetDataUsingFetchKey(std::string_view key) {
     return Current().remoteConfig ? Current().remoteConfig(key) : std::string();
 }
 
-void PlaySFX(std::string_view clipId, float volume) {
-    if (Current().sound) Current().sound(clipId, volume);
+void PlaySFX(QuillAudioClip clip, float volume) {
+    if (Current().sound) Current().sound(clip, volume);
 }
 
 }  // namespace Quillon::BoardServices

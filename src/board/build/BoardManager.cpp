@@ -12,8 +12,10 @@
 #include "board/rules/GoldenTilesData.h"
 #include "board/rules/LevelKey.h"
 #include "board/tiles/BlockingAlgo.h"
+#include "board/tiles/BoardTemplates.h"
 #include "board/tiles/BoardTileRandomgenerator.h"
 #include "board/tiles/GachaTile.h"
+#include "board/tiles/SpriteHolder.h"
 #include "board/tiles/TileEntity.h"
 #include "engine/scene/Templates.h"
 #include "framework/events/QuillEventHandler.h"
@@ -32,6 +34,12 @@ using Keys = PlayerPrefWrapper::PlayerPrefKeys;
 
 BoardManager::BoardManager() {
     instance = this;
+}
+
+void BoardManager::Awake() {
+    if (!BlockingAlgo::instance) GetObject().Add<BlockingAlgo>();
+    if (!SpriteHolder::instance) GetObject().Add<SpriteHolder>();
+    if (!engine::Templates::Has(tileEntityDummy) || !engine::Templates::Has(gachaTileDummy)) RegisterBoardTemplates();
 }
 
 bool BoardManager::InitializeNewBoard(const std::string& key) {
@@ -97,11 +105,25 @@ bool BoardManager::InitializeNewBoard(const std::string& key) {
     boardHeight = QuillonConfig::GRID_ROW_COUNT * QuillonConfig::cellSize;
     if (boardParent)
         boardParent->Rect().SetSizeDelta({static_cast<float>(boardWidth), static_cast<float>(boardHeight)});
-    CreateNewLayer(0);
-
-    if (!gridBoardData.empty()) SpawnGridBoard();
-    if (gachaBoardData.size() >= 2) SpawnGachaBoard();
-    SpawnReturn3Board();
+    try {
+        CreateNewLayer(0);
+        if (!gridBoardData.empty()) SpawnGridBoard();
+        if (gachaBoardData.size() >= 2) SpawnGachaBoard();
+        SpawnReturn3Board();
+    } catch (const std::exception& error) {
+        // Half a board is no board: take down what was placed.
+        for (const auto& parent : {boardParent, gachaParent, return3Parent}) {
+            if (!parent) continue;
+            for (const auto& child : parent->Children())
+                Object::Destroy(child);
+        }
+        layerHolderDictionary.clear();
+        gachaTilesList.clear();
+        return3TileList.clear();
+        lastBuildError = "Level " + key + " cannot be built: " + error.what();
+        QuillonUtils::LogError(lastBuildError);
+        return false;
+    }
     SizeHeightAdjuster();
 
     auto self = Ref<BoardManager>(this);
@@ -115,7 +137,7 @@ bool BoardManager::InitializeNewBoard(const std::string& key) {
     StartCoverageRun(0.2f);
 
     if (daily) {
-        BoardServices::RecordDailyPuzzleStarted(GlobalVariables::HighestUnlockedLevel, {});
+        BoardServices::RecordDailyPuzzleStarted(GlobalVariables::HighestUnlockedLevel);
     } else {
         BoardServices::RecordLevelStarted();
     }

@@ -84,6 +84,11 @@ public:
     // Why the last build failed; empty after a good one.
     std::string lastBuildError;
 
+protected:
+    // Brings what the board needs beside it when the window has none: the coverage component, the tile
+    // pictures and the tile and stack templates.
+    void Awake() override;
+
 private:
     void UpdateLevelVariables();
     void SpawnGridBoard();

@@ -1,6 +1,7 @@
 #include "board/difficulty/DifficultyCurvesManager.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "board/bridge/BoardServices.h"
@@ -36,11 +37,13 @@ DifficultyCurvesManager::DifficultyCurvesManager() {
     instance = this;
 }
 
-void DifficultyCurvesManager::Awake() {
-    if (curves) return;
-    const auto grid = GridManager::instance;
-    curves = grid && grid->levelData ? std::make_shared<DifficultyCurveSet>(grid->levelData->curves)
-                                     : std::make_shared<DifficultyCurveSet>();
+DifficultyCurveSet& DifficultyCurvesManager::Curves() const {
+    if (!curves) {
+        const auto grid = GridManager::instance;
+        curves = grid && grid->levelData ? std::make_shared<DifficultyCurveSet>(grid->levelData->curves)
+                                         : std::make_shared<DifficultyCurveSet>();
+    }
+    return *curves;
 }
 
 void DifficultyCurvesManager::OnEnable() {
@@ -54,11 +57,10 @@ void DifficultyCurvesManager::OnDisable() {
 }
 
 DifficultyCurveDataSO& DifficultyCurvesManager::difficultyCurveListForSubLevels(int gear) const {
-    return curves->difficultyCurveListForSubLevels[static_cast<std::size_t>(ClampGear(gear))];
+    return Curves().difficultyCurveListForSubLevels[static_cast<std::size_t>(ClampGear(gear))];
 }
 
 void DifficultyCurvesManager::SetGearsUsingLevelNumberBeforeGeneratingTiles(std::string_view levelKey) {
-    if (!curves) Awake();
     const bool daily = GlobalVariables::SelectedGameType == GameType::DailyPuzzle;
     DifficultyChoice previous;
     previous.currentGear = currentGear;
@@ -68,7 +70,7 @@ void DifficultyCurvesManager::SetGearsUsingLevelNumberBeforeGeneratingTiles(std:
         const auto manager = GlobalDifficultyManager::Instance;
         return ClampGear(manager ? manager->GetDynamicDifficultyValue(ClampGear(gear)) : ClampGear(gear));
     };
-    const auto choice = curves->Choose(levelKey, daily, dynamic, previous);
+    const auto choice = Curves().Choose(levelKey, daily, dynamic, previous);
     level = choice.level;
     subLevel = choice.subLevel;
     levelIntoIndex = choice.levelIntoIndex;
@@ -80,8 +82,8 @@ void DifficultyCurvesManager::SetGearsUsingLevelNumberBeforeGeneratingTiles(std:
         modifiedGear = choice.modifiedGear;
     }
     if (choice.found || choice.level == 0) return;
-    const DifficultyCurveDataSO& curve = choice.subLevel == 0 ? curves->difficultyCurveForMainLevels
-                                         : daily              ? curves->dailyPuzzleDifficultyCurveSO
+    const DifficultyCurveDataSO& curve = choice.subLevel == 0 ? Curves().difficultyCurveForMainLevels
+                                         : daily              ? Curves().dailyPuzzleDifficultyCurveSO
                                                               : difficultyCurveListForSubLevels(modifiedGear);
     if (const auto* entry = EntryOrLast(curve, levelIntoIndex)) {
         tileDensity = entry->T;
@@ -113,7 +115,7 @@ bool DifficultyCurvesManager::UpdateDifficultyCurveData(int difficultyLevel, std
         QuillonUtils::LogError(fmt::format("There is no data to add DifficultyCurve_{0}", difficultyLevel));
         return false;
     }
-    auto& curve = curves->difficultyCurveListForSubLevels[static_cast<std::size_t>(difficultyLevel)];
+    auto& curve = Curves().difficultyCurveListForSubLevels[static_cast<std::size_t>(difficultyLevel)];
     const auto n = std::min({remote->data.size(), static_cast<std::size_t>(REMOTE_ENTRY_LIMIT), curve.data.size()});
     for (std::size_t i = 0; i < n; ++i)
         curve.data[i] = DifficultyCurve(remote->data[i].T, remote->data[i].S);
@@ -131,7 +133,7 @@ bool DifficultyCurvesManager::UpdateLevelToDifficultyCurveMapperData(std::string
         QuillonUtils::LogError("There is no data to add LevelToDifficultyCurveMapper");
         return false;
     }
-    auto& gears = curves->levelToDifficultyCurveMapperSO.data;
+    auto& gears = Curves().levelToDifficultyCurveMapperSO.data;
     const auto n = std::min({remote->data->size(), static_cast<std::size_t>(REMOTE_ENTRY_LIMIT), gears.size()});
     std::copy_n(remote->data->begin(), n, gears.begin());
     return true;
@@ -148,7 +150,7 @@ bool DifficultyCurvesManager::UpdateDailyPuzzleTuningData(std::string_view text)
         QuillonUtils::LogError("There is no data to add DifficultyCurve_DailyPuzzle");
         return false;
     }
-    auto& curve = curves->dailyPuzzleDifficultyCurveSO;
+    auto& curve = Curves().dailyPuzzleDifficultyCurveSO;
     curve.ClearData();
     for (const auto& entry : remote->data)
         curve.AddValue(entry);
@@ -163,7 +165,7 @@ std::string DifficultyCurvesManager::GetDifficultyCurveData(int difficultyLevel)
 
 std::string DifficultyCurvesManager::GetLevelToDifficultyMapperData() const {
     LevelToDifficultyCurveMapper mapper;
-    mapper.data = curves->levelToDifficultyCurveMapperSO.data;
+    mapper.data = Curves().levelToDifficultyCurveMapperSO.data;
     return mapper.ToJson();
 }
 
@@ -176,13 +178,25 @@ void DifficultyCurvesManager::WriteLevelDataToFile(const std::string& folder) co
 }
 
 void DifficultyCurvesManager::SetFetchKeys() {
+    struct SegmentKeys {
+        const char* levelToGear;
+        std::array<const char*, DifficultyCurveSet::GEAR_COUNT> gears;
+    };
+    static constexpr SegmentKeys kPayer{
+        "Android_Payer_LevelToDifficultyCurveMapper_Release_1_0_5",
+        {"Android_Payer_DifficultyLevel_0_Release_1_0_5", "Android_Payer_DifficultyLevel_1_Release_1_0_5",
+         "Android_Payer_DifficultyLevel_2_Release_1_0_5", "Android_Payer_DifficultyLevel_3_Release_1_0_5",
+         "Android_Payer_DifficultyLevel_4_Release_1_0_5"}};
+    static constexpr SegmentKeys kNonPayer{
+        "Android_NON_Payer_LevelToDifficultyCurveMapper_Release_1_0_5",
+        {"Android_NON_Payer_DifficultyLevel_0_Release_1_0_5", "Android_NON_Payer_DifficultyLevel_1_Release_1_0_5",
+         "Android_NON_Payer_DifficultyLevel_2_Release_1_0_5", "Android_NON_Payer_DifficultyLevel_3_Release_1_0_5",
+         "Android_NON_Payer_DifficultyLevel_4_Release_1_0_5"}};
     const bool payer = PlayerSegmentation::CurrentPlayerType() == PlayerSegmentation::PlayerType::ANDROID_PAYER;
-    const std::string segment = payer ? "Android_Payer_" : "Android_NON_Payer_";
-    levelToDifficultyCurveMapperFetchKey = segment + "LevelToDifficultyCurveMapper_Release_1_0_5";
+    const auto& keys = payer ? kPayer : kNonPayer;
+    levelToDifficultyCurveMapperFetchKey = keys.levelToGear;
     dailyPuzzleTuningFetchKey = "Release_DailyPuzzle_DynamicDifficulty_1_0_5";
-    difficultyLevelFetchKeys.clear();
-    for (int gear = 0; gear < DifficultyCurveSet::GEAR_COUNT; ++gear)
-        difficultyLevelFetchKeys.push_back(segment + "DifficultyLevel_" + std::to_string(gear) + "_Release_1_0_5");
+    difficultyLevelFetchKeys.assign(keys.gears.begin(), keys.gears.end());
 }
 
 void DifficultyCurvesManager::GetLevelToDifficultyCurveMapperFromBackend() {
@@ -203,7 +217,6 @@ void DifficultyCurvesManager::GetDailyPuzzleTuningDataFromBackend() {
 }
 
 void DifficultyCurvesManager::CallBack_FetchData(const EventSystem::Payload& /*arg*/) {
-    if (!curves) Awake();
     SetFetchKeys();
     GetLevelToDifficultyCurveMapperFromBackend();
     GetDifficultyCurveDataFromBackend();

@@ -27,14 +27,15 @@ public:
 
     DifficultyCurvesManager();
 
-    // The curves in use. Set before the component wakes, or it copies them from the grid manager's data.
-    std::shared_ptr<DifficultyCurveSet> curves;
+    // The curves in use. Set them before the first use, or the manager copies them from the grid manager's
+    // data when first asked (empty curves when there is none), whichever of the two was created first.
+    mutable std::shared_ptr<DifficultyCurveSet> curves;
 
     LevelToDifficultyCurveMapperSO& levelToDifficultyCurveMapperSO() const {
-        return curves->levelToDifficultyCurveMapperSO;
+        return Curves().levelToDifficultyCurveMapperSO;
     }
-    DifficultyCurveDataSO& dailyPuzzleDifficultyCurveSO() const { return curves->dailyPuzzleDifficultyCurveSO; }
-    DifficultyCurveDataSO& difficultyCurveForMainLevels() const { return curves->difficultyCurveForMainLevels; }
+    DifficultyCurveDataSO& dailyPuzzleDifficultyCurveSO() const { return Curves().dailyPuzzleDifficultyCurveSO; }
+    DifficultyCurveDataSO& difficultyCurveForMainLevels() const { return Curves().difficultyCurveForMainLevels; }
     DifficultyCurveDataSO& difficultyCurveListForSubLevels(int gear) const;
 
     std::string levelToDifficultyCurveMapperFetchKey;
@@ -71,11 +72,11 @@ public:
     void GetDailyPuzzleTuningDataFromBackend();
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    DifficultyCurveSet& Curves() const;
     void CallBack_FetchData(const EventSystem::Payload& arg);
 };
 

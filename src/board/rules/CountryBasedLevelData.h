@@ -12,12 +12,13 @@ namespace Quillon {
 class CountryBasedLevelData {
 public:
     using UpdateLevelData = std::unordered_map<std::string, std::string>;
+    using UpdateBasedOnRegion = std::unordered_map<std::string, UpdateLevelData>;
 
     // The substitute of `currentLevel` for the country; the empty text when there is none.
     std::string GetUpdatedLevelIfCurrentLevelFound(std::string_view country, std::string_view currentLevel) const;
     bool IsLevelKeyExist(std::string_view country, std::string_view currentLevel) const;
 
-    std::unordered_map<std::string, UpdateLevelData> updateLevelBasedOnRegionData;
+    UpdateBasedOnRegion updateLevelBasedOnRegionData;
 };
 
 }  // namespace Quillon

@@ -32,7 +32,7 @@ ShuffleSource BoardTileRandomgenerator::DefaultShuffleSource() {
         auto random = std::make_shared<engine::Random>(engine::Random::Shared().Next());
         return DrawBelow([random](int bound) { return bound > 0 ? random->Range(0, bound) : 0; });
     };
-    source.onPass = [] { BoardServices::PlaySFX(BoardServices::AUDIO_CLIP_TILES_ARRANGE_OR_RESET_SFX, 1.0f); };
+    source.onPass = [] { BoardServices::PlaySFX(QuillAudioClip::AUDIO_CLIP_TILES_ARRANGE_OR_RESET_SFX, 1.0f); };
     return source;
 }
 
@@ -83,13 +83,27 @@ void BoardTileRandomgenerator::ShuffleBoardAgain(const std::vector<std::string>&
             tile.imageId = std::stoi(GetImageId(id));
             tiles.push_back(std::move(tile));
         }
-        PictureDealer::RandomizeTileBasedOnDifficultyLevel(tiles, difficulty, GlobalVariables::shuffleDiffSplitValue,
-                                                           Source());
-        for (const auto& tile : tiles)
-            tileImageIdDictionAry[tile.tileId] = std::to_string(tile.imageId);
+        RandomizeTileBasedOnDifficultyLevel(tiles, difficulty);
+        SaveTileInfoToDictionary(tiles);
     } catch (const std::exception& error) {
         QuillonUtils::LogError(std::string("Exception: ") + error.what());
     }
+}
+
+void BoardTileRandomgenerator::FillImageToTilesBasedOnVariation(std::vector<TileInfo>& tileList,
+                                                                std::int32_t variation) {
+    PictureDealer::FillImageToTilesBasedOnVariation(tileList, variation, GlobalVariables::TotalTilesUnlocked);
+}
+
+void BoardTileRandomgenerator::RandomizeTileBasedOnDifficultyLevel(std::vector<TileInfo>& totalTileInfoList,
+                                                                   std::int32_t difficultyLevel) {
+    PictureDealer::RandomizeTileBasedOnDifficultyLevel(totalTileInfoList, difficultyLevel,
+                                                       GlobalVariables::shuffleDiffSplitValue, Source());
+}
+
+void BoardTileRandomgenerator::SaveTileInfoToDictionary(const std::vector<TileInfo>& totalTileInfoList) {
+    for (const auto& tile : totalTileInfoList)
+        tileImageIdDictionAry[tile.tileId] = std::to_string(tile.imageId);
 }
 
 const std::string& BoardTileRandomgenerator::GetImageId(const std::string& tileId) {

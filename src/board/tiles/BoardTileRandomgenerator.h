@@ -47,6 +47,12 @@ public:
     static std::int32_t GetModifiedDifficulty(std::int32_t startDifficulty, std::int32_t currentLevelDifficultyType,
                                               std::int32_t attemptNumber);
 
+    // The steps of a deal, over the current picture range, split setting and chance.
+    static void FillImageToTilesBasedOnVariation(std::vector<TileInfo>& tileList, std::int32_t variation);
+    static void RandomizeTileBasedOnDifficultyLevel(std::vector<TileInfo>& totalTileInfoList,
+                                                    std::int32_t difficultyLevel);
+    static void SaveTileInfoToDictionary(const std::vector<TileInfo>& totalTileInfoList);
+
     // Where shuffles draw their chance and announce their passes; a fresh generator per pass by default.
     static ShuffleSource DefaultShuffleSource();
     // Tests replace the source; an empty one restores the default.

@@ -97,10 +97,18 @@ void TileEntity::Start() {
                              static_cast<float>(static_cast<int>(screen.y) / 2 + 140)};
     rectTransform = GetObjectRef();
     if (!bg && GetObject().ChildCount() > 0) bg = GetObject().Child(0);
-    if (bg && !scaleUpTweener) {
-        scaleUpTweener = engine::tween::Scale(bg, kPressScale, kPressSeconds).SetAutoKill(false);
-        scaleUpTweener.Pause();
-    }
+    MakeScaleTween();
+}
+
+void TileEntity::MakeScaleTween() {
+    if (!bg || scaleUpTweener) return;
+    scaleUpTweener = engine::tween::Scale(bg, kPressScale, kPressSeconds).SetAutoKill(false);
+    scaleUpTweener.Pause();
+}
+
+void TileEntity::OnEnable() {
+    // Shown again after being hidden: the press enlargement was stopped with it.
+    if (HasStarted()) MakeScaleTween();
 }
 
 void TileEntity::SetPosition(Ref<Object> parent, Vec2 anchoredPosition) {
@@ -276,7 +284,7 @@ void TileEntity::SetAsNotGoldenTile() {
 void TileEntity::Callback_On_Tile_Clicked(const EventSystem::Payload& /*arg*/) {
     if (!isInteractable || !IsGoldenTilePartExist()) return;
     PlayGoldenTileBrokenAnimation();
-    BoardServices::PlaySFX(BoardServices::AUDIO_CLIP_GOLDENTILE_BREAK_SFX, 1.0f);
+    BoardServices::PlaySFX(QuillAudioClip::AUDIO_CLIP_GOLDENTILE_BREAK_SFX, 1.0f);
     --goldenTilePartCount;
     UpdateGoldenTileGraphic();
 }

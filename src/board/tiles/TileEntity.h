@@ -8,6 +8,9 @@
 // Ids: a board tile is "layer_row_column"; a stack tile "-1_stack_position" (horizontal stacks) or
 // "-2_stack_position" (vertical stacks), so its layer reads -1 or -2, its row the stack and its column the
 // position in the stack.
+//
+// The bus hears of it: EVENT_ON_POINTER_DOWN and EVENT_ON_POINTER_UP carry the tile as a Ref<TileEntity>,
+// EVENT_ON_TILE_CLICKED nothing, EVENT_ON_TILE_ADDED_TO_BOTTOM_COLLECTION the picture id as text.
 
 #include <array>
 #include <functional>
@@ -116,6 +119,7 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -140,6 +144,7 @@ private:
     void TakeRedealtPicture();
     void Announce();
     engine::Vec2 WorldPositionAt(engine::Vec2 anchoredPosition);
+    void MakeScaleTween();
 
     bool listeningForTileClicks_ = false;
     bool listeningForPointerUp_ = false;
