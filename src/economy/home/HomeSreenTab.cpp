@@ -46,7 +46,7 @@ std::function<void()> Once(std::function<void()> next) {
 
 std::string HomeSreenTab::PlayButtonText(std::int32_t highestUnlockedLevel) {
     std::int32_t shown = highestUnlockedLevel > QuillonConfig::LAST_LEVEL_IN_GAME ? QuillonConfig::LAST_LEVEL_IN_GAME
-                                                                                    : highestUnlockedLevel;
+                                                                                  : highestUnlockedLevel;
     return "Level " + std::to_string(shown);
 }
 
@@ -65,7 +65,8 @@ void HomeSreenTab::OnEnable() {
                                          PlayerPrefWrapper::GetPlayerPrefsInt(Key::main_menu_session_counter, 0) + 1);
     ApplyQuitPenalty();
     screenChangeListener_ = ScreenManager::OnScreenChange.Add([this](Window window) { OnScreenChange(window); }, this);
-    QuillEventHandler::AddListener(EventID::EVENT_ON_PLAY_BUTTON_TAPPED, Callback(this, &HomeSreenTab::OnPlayButtonTapped));
+    QuillEventHandler::AddListener(EventID::EVENT_ON_PLAY_BUTTON_TAPPED,
+                                   Callback(this, &HomeSreenTab::OnPlayButtonTapped));
     QuillEventHandler::AddListener(EventID::EVENT_ON_CLOSE_STORE, Callback(this, &HomeSreenTab::OnCloseStore));
     QuillEventHandler::AddListener(EventID::EVENT_ON_DASHBOARD_REWARDS_EFFECT_REQUESTED,
                                    Callback(this, &HomeSreenTab::OnRewardsEffectRequested));
@@ -81,7 +82,8 @@ void HomeSreenTab::OnDisable() {
     QuillEventHandler::RemoveListener(EventID::EVENT_ON_CLOSE_STORE, Callback(this, &HomeSreenTab::OnCloseStore));
     QuillEventHandler::RemoveListener(EventID::EVENT_ON_DASHBOARD_REWARDS_EFFECT_REQUESTED,
                                       Callback(this, &HomeSreenTab::OnRewardsEffectRequested));
-    QuillEventHandler::RemoveListener(EventID::EVENT_ON_TIMER_RESTARTED, Callback(this, &HomeSreenTab::OnTimerRestarted));
+    QuillEventHandler::RemoveListener(EventID::EVENT_ON_TIMER_RESTARTED,
+                                      Callback(this, &HomeSreenTab::OnTimerRestarted));
     // A chain cut short by the page going away lifts its blocker.
     if (chainRunning_) {
         chainRunning_ = false;
@@ -251,9 +253,7 @@ engine::Routine HomeSreenTab::RewardChain() {
             if (auto run = weak.lock()) (*run)();
         });
         switch (step) {
-            case 0:
-                try {
-                    tab.RunStep(tab.goldenTileCollectionView, next);
+            case 0: try { tab.RunStep(tab.goldenTileCollectionView, next);
                 } catch (const std::exception& error) {
                     QuillonUtils::LogError(std::string("Exception, unblocking screen ") + error.what());
                     tab.EndChain();

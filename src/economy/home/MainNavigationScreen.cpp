@@ -21,7 +21,8 @@ bool MainNavigationScreen::IsOnboarding() {
 }
 
 std::int32_t MainNavigationScreen::BankAmount(std::int32_t highestUnlockedLevel, std::int32_t startLevel) {
-    long long amount = (static_cast<long long>(highestUnlockedLevel) - startLevel) * QuillonConfig::PER_LEVEL_COIN_MULTIPLIER;
+    long long amount =
+        (static_cast<long long>(highestUnlockedLevel) - startLevel) * QuillonConfig::PER_LEVEL_COIN_MULTIPLIER;
     return static_cast<std::int32_t>(std::clamp<long long>(amount, 0, QuillonConfig::COINS_TARGET));
 }
 
@@ -65,7 +66,8 @@ void MainNavigationScreen::OnEnable() {
         bankPopUp->SetActive(true);
     if (fortunePopUp && GlobalVariables::HighestUnlockedLevel >= QuillonConfig::MINIMUM_LEVEL_FOR_FORTUNE_PATH)
         fortunePopUp->SetActive(true);
-    QuillEventHandler::AddListener(EventID::EVENT_ON_LEVEL_STARTED, Callback(this, &MainNavigationScreen::OnLevelStarted));
+    QuillEventHandler::AddListener(EventID::EVENT_ON_LEVEL_STARTED,
+                                   Callback(this, &MainNavigationScreen::OnLevelStarted));
 }
 
 void MainNavigationScreen::OnDisable() {
@@ -96,7 +98,8 @@ void MainNavigationScreen::UnblockScreen() {
 }
 
 void MainNavigationScreen::BankInitCheck() {
-    int startLevel = PlayerPrefWrapper::HasKey(Key::start_level) ? PlayerPrefWrapper::GetPlayerPrefsInt(Key::start_level, 1) : 1;
+    int startLevel =
+        PlayerPrefWrapper::HasKey(Key::start_level) ? PlayerPrefWrapper::GetPlayerPrefsInt(Key::start_level, 1) : 1;
     if (coinInBank) coinInBank->SetText(std::to_string(BankAmount(GlobalVariables::HighestUnlockedLevel, startLevel)));
 }
 

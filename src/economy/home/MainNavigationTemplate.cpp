@@ -50,8 +50,8 @@ constexpr std::array<TabLook, 5> kTabs{{
 }};
 
 std::string ThemeBackdrop() {
-    std::string id = GlobalVariables::selectedThemeId.empty() ? GlobalVariables::defaultThemeId
-                                                              : GlobalVariables::selectedThemeId;
+    std::string id =
+        GlobalVariables::selectedThemeId.empty() ? GlobalVariables::defaultThemeId : GlobalVariables::selectedThemeId;
     return "art/themes/" + id + ".svg";
 }
 
@@ -59,10 +59,15 @@ std::string ThemeBackdrop() {
 Ref<Object> FeatureButton(Ref<Object> parent, const std::string& name, const std::string& icon,
                           const std::string& caption, Vec2 at, std::function<void()> onClick) {
     auto root = kit::Place(parent, name + "Widget", at, {220, 250});
-    kit::IconButton(root, {.name = name, .icon = kit::art::Icon(icon), .at = {0, 30}, .tone = kit::Tone::Reward,
-                           .size = 180, .onClick = std::move(onClick)});
-    kit::Heading(root, {.text = caption, .at = {0, -90}, .size = {240, 60}, .fontSize = kit::type::Small,
-                        .name = name + "Caption"});
+    kit::IconButton(root, {.name = name,
+                           .icon = kit::art::Icon(icon),
+                           .at = {0, 30},
+                           .tone = kit::Tone::Reward,
+                           .size = 180,
+                           .onClick = std::move(onClick)});
+    kit::Heading(
+        root,
+        {.text = caption, .at = {0, -90}, .size = {240, 60}, .fontSize = kit::type::Small, .name = name + "Caption"});
     return root;
 }
 
@@ -74,17 +79,22 @@ void IntroducePage(Ref<Object> page, const TabLook& look) {
     kit::Picture(card, {.name = "Picture", .picture = kit::art::Icon(look.icon), .at = {0, 170}, .size = {320, 320}});
     kit::Ribbon(card, {.name = "Title", .text = look.title, .at = {0, 450}, .width = 760});
     kit::Body(card, {.text = look.intro, .at = {0, -180}, .size = {760, 260}, .name = "Message"});
-    kit::Button(card, {.name = "home", .label = "Play", .at = {0, -360}, .icon = kit::art::Icon("play"),
-                       .size = {420, 150}, .onClick = [] {
-                           if (NavigationHandler::Instance) NavigationHandler::Instance->ScrollNavigationTo(TabType::Home);
+    kit::Button(card, {.name = "home",
+                       .label = "Play",
+                       .at = {0, -360},
+                       .icon = kit::art::Icon("play"),
+                       .size = {420, 150},
+                       .onClick = [] {
+                           if (NavigationHandler::Instance)
+                               NavigationHandler::Instance->ScrollNavigationTo(TabType::Home);
                        }});
 }
 
 Ref<NavigationTab> BuildPage(Ref<Object> page, const TabLook& look) {
     if (const auto* builder = HomePages::FindPage(look.tab))
         if (auto tab = (*builder)(page)) return tab;
-    Ref<NavigationTab> tab = look.tab == TabType::Collections ? Ref<NavigationTab>(page->Add<CollectionsTab>())
-                                                               : page->Add<NavigationTab>();
+    Ref<NavigationTab> tab =
+        look.tab == TabType::Collections ? Ref<NavigationTab>(page->Add<CollectionsTab>()) : page->Add<NavigationTab>();
     IntroducePage(page, look);
     return tab;
 }
@@ -95,8 +105,12 @@ void BuildHomePage(Ref<HomeSreenTab> home, Ref<MainNavigationScreen> screen) {
     kit::Picture(page, {.name = "Logo", .picture = "art/brand/logo.svg", .at = {0, 700}, .size = {860, 430}});
 
     // The play button with the next level's number.
-    auto play = kit::Button(page, {.name = "LevelPlayBtn", .label = "Level 1", .at = {0, -620}, .size = {700, 230},
-                                   .fontSize = 80, .onClick = kit::Call(home, &HomeSreenTab::OnClickPlayLevel)});
+    auto play = kit::Button(page, {.name = "LevelPlayBtn",
+                                   .label = "Level 1",
+                                   .at = {0, -620},
+                                   .size = {700, 230},
+                                   .fontSize = 80,
+                                   .onClick = kit::Call(home, &HomeSreenTab::OnClickPlayLevel)});
     home->playButtonTxt = kit::LabelOf(play);
     screen->playButton = play->GetObjectRef();
 
@@ -104,9 +118,12 @@ void BuildHomePage(Ref<HomeSreenTab> home, Ref<MainNavigationScreen> screen) {
     auto golden = kit::Place(page, "GoldenTileProgress", {0, -400}, {640, 140});
     auto goldenButton = golden->Add<engine::ui::Image>();
     goldenButton->color = engine::Color::Clear();
-    auto goldenBar = kit::ProgressBar(golden, {.name = "GoldenTileBar", .at = {40, 0}, .width = 520, .tone = kit::Tone::Reward});
+    auto goldenBar =
+        kit::ProgressBar(golden, {.name = "GoldenTileBar", .at = {40, 0}, .width = 520, .tone = kit::Tone::Reward});
     (void)goldenBar;
-    kit::Picture(golden, {.name = "GoldenTileIcon", .picture = kit::art::Icon("golden_tile"), .at = {-270, 0}, .size = {130, 130}});
+    kit::Picture(
+        golden,
+        {.name = "GoldenTileIcon", .picture = kit::art::Icon("golden_tile"), .at = {-270, 0}, .size = {130, 130}});
     auto goldenTap = golden->Add<kit::QuillonButton>();
     goldenTap->targetGraphic = goldenButton;
     goldenTap->onClick.Add(kit::Call(home, &HomeSreenTab::OnClickGoldenTileProgress));
@@ -114,11 +131,14 @@ void BuildHomePage(Ref<HomeSreenTab> home, Ref<MainNavigationScreen> screen) {
     screen->goldenTileProgressBar = golden;
 
     // The feature buttons down both sides.
-    auto shop = FeatureButton(page, "store", "store", "Shop", {-440, 330}, kit::Call(home, &HomeSreenTab::OnClickStoreBtn));
+    auto shop =
+        FeatureButton(page, "store", "store", "Shop", {-440, 330}, kit::Call(home, &HomeSreenTab::OnClickStoreBtn));
     auto room = FeatureButton(page, "roomProgress", "room_decor", "My Room", {-440, 60},
                               kit::Call(home, &HomeSreenTab::OnClickRoomProgress));
-    auto bank = FeatureButton(page, "bank", "bank", "Bank", {-440, -210}, kit::Call(home, &HomeSreenTab::OnClickCoinBank));
-    screen->coinInBank = kit::Badge(bank->Find("bank"), {.name = "BankAmount", .text = "0", .at = {60, 70}, .size = 90});
+    auto bank =
+        FeatureButton(page, "bank", "bank", "Bank", {-440, -210}, kit::Call(home, &HomeSreenTab::OnClickCoinBank));
+    screen->coinInBank =
+        kit::Badge(bank->Find("bank"), {.name = "BankAmount", .text = "0", .at = {60, 70}, .size = 90});
     bank->SetActive(false);
     screen->bankPopUp = bank;
 
@@ -132,18 +152,27 @@ void BuildHomePage(Ref<HomeSreenTab> home, Ref<MainNavigationScreen> screen) {
     screen->luckyBonusWidget = lucky;
     auto fortune = FeatureButton(page, "fortunePath", "fortune_path", "Streak", {440, -210},
                                  kit::Call(home, &HomeSreenTab::OnClickFortunePath));
-    home->fortunePathLevelTxt = kit::Badge(fortune->Find("fortunePath"), {.name = "FortuneProgress", .text = "0", .at = {60, 70}, .size = 90});
+    home->fortunePathLevelTxt =
+        kit::Badge(fortune->Find("fortunePath"), {.name = "FortuneProgress", .text = "0", .at = {60, 70}, .size = 90});
     fortune->SetActive(false);
     screen->fortunePopUp = fortune;
     screen->onboardingUICollection = {shop, room};
 
     // The developer buttons, for the development build only.
     auto debug = kit::Place(page, "DebugButtons", {0, 160}, {700, 150});
-    kit::Button(debug, {.name = "debugTrophy", .label = "+10 Cups", .at = {-180, 0}, .tone = kit::Tone::Second,
-                        .size = {330, 140}, .fontSize = kit::type::Small,
+    kit::Button(debug, {.name = "debugTrophy",
+                        .label = "+10 Cups",
+                        .at = {-180, 0},
+                        .tone = kit::Tone::Second,
+                        .size = {330, 140},
+                        .fontSize = kit::type::Small,
                         .onClick = kit::Call(home, &HomeSreenTab::OnClickDebugAddTrophy)});
-    kit::Button(debug, {.name = "debugGolden", .label = "+20 Golden", .at = {180, 0}, .tone = kit::Tone::Second,
-                        .size = {330, 140}, .fontSize = kit::type::Small,
+    kit::Button(debug, {.name = "debugGolden",
+                        .label = "+20 Golden",
+                        .at = {180, 0},
+                        .tone = kit::Tone::Second,
+                        .size = {330, 140},
+                        .fontSize = kit::type::Small,
                         .onClick = kit::Call(home, &HomeSreenTab::OnClickDebugGoldenTile)});
     home->debugButtons = debug;
 
@@ -151,7 +180,8 @@ void BuildHomePage(Ref<HomeSreenTab> home, Ref<MainNavigationScreen> screen) {
     auto flights = kit::Fill(page, "PowerupFlyIn");
     auto powerups = flights->Add<PowerupRewardCollection>();
     auto animator = flights->Add<RewardCollectionAnimator>();
-    auto icon = kit::Picture(flights, {.name = "PowerupIcon", .picture = kit::art::Icon("undo"), .at = {0, 0}, .size = {200, 200}});
+    auto icon = kit::Picture(
+        flights, {.name = "PowerupIcon", .picture = kit::art::Icon("undo"), .at = {0, 0}, .size = {200, 200}});
     icon->GetObject().Rect().SetLocalScale(0.0f);
     icon->GetObject().SetActive(false);
     animator->animatingObject = icon->GetObjectRef();
@@ -164,12 +194,14 @@ void BuildHomePage(Ref<HomeSreenTab> home, Ref<MainNavigationScreen> screen) {
     powerups->powerup = icon;
     powerups->levelButton = play->GetObjectRef();
     powerups->rewardCollectionAnimator = animator;
+    home->powerupRewardCollection = powerups;
 
     // Widgets that other features build on the page.
     using W = HomePages::Widget;
-    for (auto [widget, slot] : {std::pair{W::GoldenTileMeter, golden}, std::pair{W::LumoPass, pass},
-                                std::pair{W::LuckyBonus, lucky}, std::pair{W::FortunePath, fortune},
-                                std::pair{W::CollectionChest, Ref<Object>(kit::Place(page, "CollectionChest", {0, -150}, {300, 300}))}})
+    for (auto [widget, slot] :
+         {std::pair{W::GoldenTileMeter, golden}, std::pair{W::LumoPass, pass}, std::pair{W::LuckyBonus, lucky},
+          std::pair{W::FortunePath, fortune},
+          std::pair{W::CollectionChest, Ref<Object>(kit::Place(page, "CollectionChest", {0, -150}, {300, 300}))}})
         if (const auto* builder = HomePages::FindWidget(widget)) (*builder)(*home, slot);
 }
 
@@ -183,7 +215,10 @@ Ref<Object> BuildBottomBar(Ref<Object> root) {
     kit::Card(bar, {.name = "Plate", .at = {0, -10}, .size = {kCanvas.x + 40, kBottomBarHeight + 30}});
 
     auto selector = bar->Add<NavigationSelectorView>();
-    auto glow = kit::Picture(bar, {.name = "Selector", .picture = kit::art::Kit("glow"), .at = {0, 10}, .size = {284, 230},
+    auto glow = kit::Picture(bar, {.name = "Selector",
+                                   .picture = kit::art::Kit("glow"),
+                                   .at = {0, 10},
+                                   .size = {284, 230},
                                    .preserveAspect = false});
     selector->selectorRectTransfrom = glow->GetObjectRef();
 
@@ -231,17 +266,16 @@ Ref<Object> MainNavigationTemplate(Ref<Object> parent) {
     view->content = strip;
     view->horizontal = true;
     view->vertical = false;
-    auto handler = pager->Add<NavigationHandler>();
-    handler->navScrollView = view;
-    screen->navigationHandler = handler;
 
     Ref<HomeSreenTab> home;
+    std::vector<Ref<NavigationTab>> tabs;
     for (const auto& look : kTabs) {
         auto page = Object::Create(std::string("Page-") + std::string(TabName(look.tab)), strip);
         page->Rect().SetAnchors({0, 0}, {0, 1});
         page->Rect().SetPivot({0, 0.5f});
         page->Rect().SetSizeDelta({kCanvas.x, -(kTopBarHeight + kBottomBarHeight)});
-        page->Rect().SetAnchoredPosition({static_cast<float>(look.tab) * kCanvas.x, (kBottomBarHeight - kTopBarHeight) / 2});
+        page->Rect().SetAnchoredPosition(
+            {static_cast<float>(look.tab) * kCanvas.x, (kBottomBarHeight - kTopBarHeight) / 2});
         auto group = page->Add<engine::ui::CanvasGroup>();
         Ref<NavigationTab> tab;
         if (look.tab == TabType::Home) {
@@ -252,13 +286,19 @@ Ref<Object> MainNavigationTemplate(Ref<Object> parent) {
         }
         tab->tabType = look.tab;
         tab->canvasGroup = group;
-        handler->dasboardScreens.push_back(tab);
+        tabs.push_back(tab);
     }
     BuildHomePage(home, screen);
+    // The controller comes after its pages, so they listen before its first jump reports the Home page.
+    auto handler = pager->Add<NavigationHandler>();
+    handler->navScrollView = view;
+    handler->dasboardScreens = tabs;
+    screen->navigationHandler = handler;
 
     auto bottomBar = BuildBottomBar(root);
     handler->navBottomPanel = bottomBar;
-    handler->navBottomEndPosTransform = kit::Place(root, "BottomBarHidden", {0, -kCanvas.y / 2 - kBottomBarHeight}, {1, 1});
+    handler->navBottomEndPosTransform =
+        kit::Place(root, "BottomBarHidden", {0, -kCanvas.y / 2 - kBottomBarHeight}, {1, 1});
 
     auto topBar = TopBarTemplate(root);
     home->topBarUi = topBar;

@@ -72,7 +72,8 @@ void NavigationHandler::OnSelectionChanged(int /*index*/, engine::Ref<engine::Ob
     if (!page) return;
     auto tab = page->Get<NavigationTab>();
     if (!tab) return;
-    QuillEventHandler::TriggerEvent(EventID::EVENT_ON_NAVIGATION_TAB_SWIPED, PayloadTable{{"NavigationTab", tab->tabType}});
+    QuillEventHandler::TriggerEvent(EventID::EVENT_ON_NAVIGATION_TAB_SWIPED,
+                                    PayloadTable{{"NavigationTab", tab->tabType}});
     tab->ShowTab();
     InvokeDelayedCallback();
 }

@@ -9,8 +9,8 @@
 // for that flight and then flies itself, so no caller is left waiting.
 
 #include "engine/scene/Object.h"
-#include "engine/tween/AnimationCurve.h"
 #include "engine/time/Routine.h"
+#include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Tween.h"
 
 #include <deque>
@@ -63,8 +63,8 @@ private:
     };
     void Begin(Request request);
     void Finish();
-    engine::Routine SingleFlight(engine::Ref<engine::Object> icon, engine::Vec2 from, engine::Vec2 to,
-                                 float duration, bool local, bool hideAtEnd);
+    engine::Routine SingleFlight(engine::Ref<engine::Object> icon, engine::Vec2 from, engine::Vec2 to, float duration,
+                                 bool local, bool hideAtEnd);
     engine::Routine GroupFlight(engine::Ref<engine::Object> icon, float delay);
     void SetPosition(engine::Object& icon, engine::Vec2 position, bool local);
 

@@ -68,8 +68,9 @@ Ref<TopBarUi> TopBarTemplate(Ref<Object> parent, TopBarSpec spec) {
     bar->lifeNormalSprite = kit::art::Icon("life");
     bar->lifeInfinitySprite = kit::art::Icon("life_unlimited");
     bar->lifeTimerText = lives.value;
-    bar->currentLifeText = kit::Heading(lives.icon->GetObjectRef(),
-                                        {.text = "5", .at = {0, -4}, .size = {110, 80}, .fontSize = 48, .name = "LifeCount"});
+    bar->currentLifeText =
+        kit::Heading(lives.icon->GetObjectRef(),
+                     {.text = "5", .at = {0, -4}, .size = {110, 80}, .fontSize = 48, .name = "LifeCount"});
 
     auto coins = kit::Counter(resources, {.name = "coins",
                                           .icon = kit::art::Icon("coins"),

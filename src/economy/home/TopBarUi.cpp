@@ -28,7 +28,8 @@ engine::Ref<LivesManager> Lives() {
 }
 
 void Open(Window window, std::function<void()> onComplete = {}) {
-    if (ScreenManager::Instance) ScreenManager::Instance->ChangeScreen(window, ScreenType::Additive, false, std::move(onComplete));
+    if (ScreenManager::Instance)
+        ScreenManager::Instance->ChangeScreen(window, ScreenType::Additive, false, std::move(onComplete));
 }
 
 engine::Routine LivesTicker(TopBarUi* bar, void (*refresh)(TopBarUi*)) {
@@ -62,7 +63,8 @@ void TopBarUi::Awake() {
     if (resourcePanel) resourcePanel->SetActive(showResources);
     if (settingPanel) settingPanel->SetActive(showSetting);
     if (levelProgressBar) {
-        if (!levelProgressBarChild && levelProgressBar->ChildCount() > 0) levelProgressBarChild = levelProgressBar->Child(0);
+        if (!levelProgressBarChild && levelProgressBar->ChildCount() > 0)
+            levelProgressBarChild = levelProgressBar->Child(0);
         if (levelProgressBarChild && !progressBar) progressBar = levelProgressBarChild->Get<engine::ui::Image>();
         levelProgressBar->SetActive(showProgressBar);
     }
@@ -72,21 +74,22 @@ void TopBarUi::OnEnable() {
     auto lives = Lives();
     std::string message = lives ? lives->getCurrentLivesMsg() : std::string();
     ApplyLivesDisplay(lives ? &message : nullptr);
-    livesToken_ = LivesManager::onLivesChanged.Add(
-        [self = engine::Ref<TopBarUi>(this)](const std::string& msg) {
-            if (self) self->OnLivesChanged(msg);
-        });
+    livesToken_ = LivesManager::onLivesChanged.Add([self = engine::Ref<TopBarUi>(this)](const std::string& msg) {
+        if (self) self->OnLivesChanged(msg);
+    });
     storeToken_ = PlayerResourceManager::onStoreGiveCallback.Add([self = engine::Ref<TopBarUi>(this)] {
         if (self) self->OnStoreGive();
     });
     if (coinCount)
-        coinCount->SetText(GroupThousands(PlayerResourceManager::GetNonCollectedBalance(PlayerResourceManager::COINS_ITEM_ID)));
+        coinCount->SetText(
+            GroupThousands(PlayerResourceManager::GetNonCollectedBalance(PlayerResourceManager::COINS_ITEM_ID)));
     if (buildCurrencyCount)
-        buildCurrencyCount->SetText(
-            std::to_string(PlayerResourceManager::GetNonCollectedBalance(PlayerResourceManager::BUILD_CURRENCY_ITEM_ID)));
+        buildCurrencyCount->SetText(std::to_string(
+            PlayerResourceManager::GetNonCollectedBalance(PlayerResourceManager::BUILD_CURRENCY_ITEM_ID)));
     RefreshLivesTexts();
     QuillEventHandler::AddListener(EventID::EVENT_ON_LEVEL_STARTED, Callback(this, &TopBarUi::OnLevelStarted));
-    QuillEventHandler::AddListener(EventID::EVENT_ON_SUBLEVEL_COMPLETED, Callback(this, &TopBarUi::OnSubLevelCompleted));
+    QuillEventHandler::AddListener(EventID::EVENT_ON_SUBLEVEL_COMPLETED,
+                                   Callback(this, &TopBarUi::OnSubLevelCompleted));
     QuillEventHandler::AddListener(EventID::EVENT_ON_LEVEL_COMPLETED, Callback(this, &TopBarUi::OnLevelCompleted));
     QuillEventHandler::AddListener(EventID::EVENT_SHOW_TOPBAR, Callback(this, &TopBarUi::OnShowTopBar));
     QuillEventHandler::AddListener(EventID::EVENT_HIDE_TOPBAR, Callback(this, &TopBarUi::OnHideTopBar));
@@ -102,12 +105,15 @@ void TopBarUi::OnDisable() {
     PlayerResourceManager::onStoreGiveCallback.Remove(storeToken_);
     StopLivesTimer();
     QuillEventHandler::RemoveListener(EventID::EVENT_ON_LEVEL_STARTED, Callback(this, &TopBarUi::OnLevelStarted));
-    QuillEventHandler::RemoveListener(EventID::EVENT_ON_SUBLEVEL_COMPLETED, Callback(this, &TopBarUi::OnSubLevelCompleted));
+    QuillEventHandler::RemoveListener(EventID::EVENT_ON_SUBLEVEL_COMPLETED,
+                                      Callback(this, &TopBarUi::OnSubLevelCompleted));
     QuillEventHandler::RemoveListener(EventID::EVENT_ON_LEVEL_COMPLETED, Callback(this, &TopBarUi::OnLevelCompleted));
     QuillEventHandler::RemoveListener(EventID::EVENT_SHOW_TOPBAR, Callback(this, &TopBarUi::OnShowTopBar));
     QuillEventHandler::RemoveListener(EventID::EVENT_HIDE_TOPBAR, Callback(this, &TopBarUi::OnHideTopBar));
-    QuillEventHandler::RemoveListener(EventID::EVENT_SHOW_TOPBAR_INSTANT, Callback(this, &TopBarUi::OnShowTopBarInstant));
-    QuillEventHandler::RemoveListener(EventID::EVENT_HIDE_TOPBAR_INSTANT, Callback(this, &TopBarUi::OnHideTopBarInstant));
+    QuillEventHandler::RemoveListener(EventID::EVENT_SHOW_TOPBAR_INSTANT,
+                                      Callback(this, &TopBarUi::OnShowTopBarInstant));
+    QuillEventHandler::RemoveListener(EventID::EVENT_HIDE_TOPBAR_INSTANT,
+                                      Callback(this, &TopBarUi::OnHideTopBarInstant));
     QuillEventHandler::RemoveListener(EventID::EVENT_ANIMATE_LOTUSDEDUCT_FOR_DECOR,
                                       Callback(this, &TopBarUi::OnLotusDeductForDecor));
 }
@@ -139,8 +145,8 @@ void TopBarUi::RefreshLivesTexts() {
 
 void TopBarUi::ApplyLivesDisplay(const std::string* message) {
     std::string shown = message ? *message : std::string();
-    QuillonUtils::Log(fmt::format("currentEnergyCount - {} -LMConfig.BASIC_LIFE_SLOTS - {}", shown,
-                                  LMConfig::TOTAL_LIFE_SLOTS));
+    QuillonUtils::Log(
+        fmt::format("currentEnergyCount - {} -LMConfig.BASIC_LIFE_SLOTS - {}", shown, LMConfig::TOTAL_LIFE_SLOTS));
     if (message && (*message == kInfinity || *message == std::to_string(LMConfig::TOTAL_LIFE_SLOTS))) {
         QuillonUtils::Log("Energy Full Reached - " + shown);
         auto lives = Lives();
@@ -189,9 +195,10 @@ void TopBarUi::OnStoreGive() {
     }
     if (buildCurrencyCount) {
         engine::Tween::Kill(buildCurrencyCount);
-        engine::ui::CountTo(buildCurrencyCount, ShownNumber(buildCurrencyCount->Text()),
-                            PlayerResourceManager::GetNonCollectedBalance(PlayerResourceManager::BUILD_CURRENCY_ITEM_ID),
-                            kCountSeconds, [](int v) { return GroupThousands(v); });
+        engine::ui::CountTo(
+            buildCurrencyCount, ShownNumber(buildCurrencyCount->Text()),
+            PlayerResourceManager::GetNonCollectedBalance(PlayerResourceManager::BUILD_CURRENCY_ITEM_ID), kCountSeconds,
+            [](int v) { return GroupThousands(v); });
     }
 }
 
@@ -202,7 +209,10 @@ void TopBarUi::Pulse(engine::Ref<engine::Object> icon, Action then) {
     }
     engine::Tween::Kill(icon);
     icon->Rect().SetLocalScale(1.0f);
-    engine::tween::Scale(icon, 1.05f, 0.1f).SetLoops(2, engine::LoopType::Yoyo).SetEase(engine::Ease::OutQuad).OnComplete(then);
+    engine::tween::Scale(icon, 1.05f, 0.1f)
+        .SetLoops(2, engine::LoopType::Yoyo)
+        .SetEase(engine::Ease::OutQuad)
+        .OnComplete(then);
 }
 
 void TopBarUi::FlyIn(engine::Ref<RewardCollectionAnimator> animator, engine::Ref<engine::Object> icon,
@@ -228,9 +238,10 @@ void TopBarUi::MoveCoinsToHUD(Action onActionComplete) {
         if (onActionComplete) onActionComplete();
         return;
     }
-    FlyIn(coinCollectingAnimator, coin, HomeServices::Sfx::HomeCoinReward,
-          [] { PlayerResourceManager::UpdateToPlayerData(PlayerResourceManager::COINS_ITEM_ID); },
-          std::move(onActionComplete));
+    FlyIn(
+        coinCollectingAnimator, coin, HomeServices::Sfx::HomeCoinReward,
+        [] { PlayerResourceManager::UpdateToPlayerData(PlayerResourceManager::COINS_ITEM_ID); },
+        std::move(onActionComplete));
 }
 
 void TopBarUi::MoveBuildCurrencyToHUD(Action onActionComplete) {
@@ -238,9 +249,10 @@ void TopBarUi::MoveBuildCurrencyToHUD(Action onActionComplete) {
         if (onActionComplete) onActionComplete();
         return;
     }
-    FlyIn(buildCurrencyCollectingAnimator, buildCurrency, HomeServices::Sfx::HomeGemReward,
-          [] { PlayerResourceManager::UpdateToPlayerData(PlayerResourceManager::BUILD_CURRENCY_ITEM_ID); },
-          std::move(onActionComplete));
+    FlyIn(
+        buildCurrencyCollectingAnimator, buildCurrency, HomeServices::Sfx::HomeGemReward,
+        [] { PlayerResourceManager::UpdateToPlayerData(PlayerResourceManager::BUILD_CURRENCY_ITEM_ID); },
+        std::move(onActionComplete));
 }
 
 void TopBarUi::MoveLivesToHUD(Action onActionComplete) {
@@ -249,11 +261,12 @@ void TopBarUi::MoveLivesToHUD(Action onActionComplete) {
         if (onActionComplete) onActionComplete();
         return;
     }
-    FlyIn(livesCollectingAnimator, this->lives, HomeServices::Sfx::HomeGoldenTile,
-          [] {
-              if (auto manager = Lives()) manager->ResetUnlimitedLivesRewardedData();
-          },
-          std::move(onActionComplete));
+    FlyIn(
+        livesCollectingAnimator, this->lives, HomeServices::Sfx::HomeGoldenTile,
+        [] {
+            if (auto manager = Lives()) manager->ResetUnlimitedLivesRewardedData();
+        },
+        std::move(onActionComplete));
 }
 
 // --- Buttons ---
@@ -319,7 +332,8 @@ void TopBarUi::OnShowTopBar(const EventSystem::Payload& /*arg*/) {
 }
 
 void TopBarUi::OnHideTopBar(const EventSystem::Payload& /*arg*/) {
-    if (topBarPanel && endPosTransform) engine::tween::MoveY(topBarPanel, endPosTransform->Rect().WorldPosition().y, kSlideSeconds);
+    if (topBarPanel && endPosTransform)
+        engine::tween::MoveY(topBarPanel, endPosTransform->Rect().WorldPosition().y, kSlideSeconds);
 }
 
 void TopBarUi::OnShowTopBarInstant(const EventSystem::Payload& /*arg*/) {
@@ -338,12 +352,14 @@ void TopBarUi::OnLotusDeductForDecor(const EventSystem::Payload& arg) {
         auto found = table->find(key);
         return found == table->end() ? nullptr : &found->second;
     };
-    const auto* position = find("Room decor lotus pos") ? std::any_cast<engine::Vec2>(find("Room decor lotus pos")) : nullptr;
+    const auto* position =
+        find("Room decor lotus pos") ? std::any_cast<engine::Vec2>(find("Room decor lotus pos")) : nullptr;
     const auto* action = find("Room decor lotus action")
                              ? std::any_cast<std::function<void()>>(find("Room decor lotus action"))
                              : nullptr;
-    const auto* duration =
-        find("Room decor lotus action duration") ? std::any_cast<float>(find("Room decor lotus action duration")) : nullptr;
+    const auto* duration = find("Room decor lotus action duration")
+                               ? std::any_cast<float>(find("Room decor lotus action duration"))
+                               : nullptr;
     if (!position || !duration) return;
     Action then = action ? *action : Action{};
     auto land = [self = engine::Ref<TopBarUi>(this), then] {

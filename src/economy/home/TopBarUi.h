@@ -88,8 +88,7 @@ private:
     void StopLivesTimer();
     void OnLivesChanged(const std::string& message);
     void OnStoreGive();
-    void FlyIn(engine::Ref<RewardCollectionAnimator> animator, engine::Ref<engine::Object> icon,
-               HomeServices::Sfx clip,
+    void FlyIn(engine::Ref<RewardCollectionAnimator> animator, engine::Ref<engine::Object> icon, HomeServices::Sfx clip,
                Action onLanded, Action onActionComplete);
     void Pulse(engine::Ref<engine::Object> icon, Action then);
     void OnLevelStarted(const EventSystem::Payload& arg);
