@@ -120,7 +120,11 @@ void BuildHomePage(Ref<HomeSreenTab> home, Ref<MainNavigationScreen> screen) {
     goldenButton->color = engine::Color::Clear();
     auto goldenBar =
         kit::ProgressBar(golden, {.name = "GoldenTileBar", .at = {40, 0}, .width = 520, .tone = kit::Tone::Reward});
-    (void)goldenBar;
+    kit::Heading(goldenBar->GetObjectRef(), {.text = "Golden Tiles",
+                                             .at = {0, 2},
+                                             .size = {480, 60},
+                                             .fontSize = kit::type::Small,
+                                             .name = "GoldenTileCaption"});
     kit::Picture(
         golden,
         {.name = "GoldenTileIcon", .picture = kit::art::Icon("golden_tile"), .at = {-270, 0}, .size = {130, 130}});
@@ -133,24 +137,24 @@ void BuildHomePage(Ref<HomeSreenTab> home, Ref<MainNavigationScreen> screen) {
     // The feature buttons down both sides.
     auto shop =
         FeatureButton(page, "store", "store", "Shop", {-440, 330}, kit::Call(home, &HomeSreenTab::OnClickStoreBtn));
-    auto room = FeatureButton(page, "roomProgress", "room_decor", "My Room", {-440, 60},
+    auto room = FeatureButton(page, "roomProgress", "room_decor", "My Room", {440, 330},
                               kit::Call(home, &HomeSreenTab::OnClickRoomProgress));
     auto bank =
-        FeatureButton(page, "bank", "bank", "Bank", {-440, -210}, kit::Call(home, &HomeSreenTab::OnClickCoinBank));
+        FeatureButton(page, "bank", "bank", "Bank", {-440, 60}, kit::Call(home, &HomeSreenTab::OnClickCoinBank));
     screen->coinInBank =
         kit::Badge(bank->Find("bank"), {.name = "BankAmount", .text = "0", .at = {60, 70}, .size = 90});
     bank->SetActive(false);
     screen->bankPopUp = bank;
 
-    auto pass = FeatureButton(page, "lumoPass", "season_pass", "Season", {440, 330},
+    auto pass = FeatureButton(page, "lumoPass", "season_pass", "Season", {440, 60},
                               kit::Call(home, &HomeSreenTab::OnClickLumoPass));
     pass->SetActive(false);
     screen->lumoPassWidget = pass;
-    auto lucky = FeatureButton(page, "luckyBonus", "lucky_bonus", "Lucky", {440, 60},
+    auto lucky = FeatureButton(page, "luckyBonus", "lucky_bonus", "Lucky", {440, -210},
                                kit::Call(home, &HomeSreenTab::OnClickLuckyBonus));
     lucky->SetActive(false);
     screen->luckyBonusWidget = lucky;
-    auto fortune = FeatureButton(page, "fortunePath", "fortune_path", "Streak", {440, -210},
+    auto fortune = FeatureButton(page, "fortunePath", "fortune_path", "Streak", {-440, -210},
                                  kit::Call(home, &HomeSreenTab::OnClickFortunePath));
     home->fortunePathLevelTxt =
         kit::Badge(fortune->Find("fortunePath"), {.name = "FortuneProgress", .text = "0", .at = {60, 70}, .size = 90});
@@ -296,6 +300,8 @@ Ref<Object> MainNavigationTemplate(Ref<Object> parent) {
     screen->navigationHandler = handler;
 
     auto bottomBar = BuildBottomBar(root);
+    // Until the bar's pages open up, after level 5, it is not shown at all.
+    screen->onboardingUICollection.push_back(bottomBar);
     handler->navBottomPanel = bottomBar;
     handler->navBottomEndPosTransform =
         kit::Place(root, "BottomBarHidden", {0, -kCanvas.y / 2 - kBottomBarHeight}, {1, 1});

@@ -29,12 +29,14 @@ void NavigationButton::OnDisable() {
 
 void NavigationButton::Start() {
     if (!isDefaultTab || !toggle) return;
-    toggle->SetIsOnWithoutNotify(true);
-    OnToggleChanged(true);
+    if (toggle->IsOn())
+        OnToggleChanged(true);
+    else
+        toggle->SetIsOn(true);  // reports through OnToggleChanged
 }
 
 void NavigationButton::OnToggleChanged(bool /*isOn*/) {
-    if (!GlobalVariables::isNavigationButtonsClickable || !toggle) return;
+    if (syncing_ || !GlobalVariables::isNavigationButtonsClickable || !toggle) return;
     QuillEventHandler::TriggerEvent(
         EventID::EVENT_ON_NAVIGATION_BUTTON_CLICKED,
         PayloadTable{{"NavigationTab", tabType}, {"NavigationTabObject", toggle->GetObjectRef()}});
@@ -50,7 +52,11 @@ void NavigationButton::OnTabSwiped(const EventSystem::Payload& arg) {
         if (tabImg) scale_ = engine::tween::Scale(tabImg->GetObjectRef(), kSelectedScale, kScaleSeconds);
         // A drag selects pages without pressing buttons; the bar's group follows, so the button of the
         // page left behind can be pressed again.
-        if (toggle) toggle->SetIsOnWithoutNotify(true);
+        if (toggle && !toggle->IsOn()) {
+            syncing_ = true;
+            toggle->SetIsOn(true);
+            syncing_ = false;
+        }
         HomeServices::PlaySfx(HomeServices::Sfx::ButtonClick);
         if (toggle)
             QuillEventHandler::TriggerEvent(EventID::EVENT_CHANGE_TAB_ACTIVE,

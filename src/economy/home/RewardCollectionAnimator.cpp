@@ -53,7 +53,9 @@ void RewardCollectionAnimator::Begin(Request request) {
     onActionComplete_ = std::move(request.done);
     auto icon = animatingObject;
     engine::Tween::Kill(icon);
-    icon->Rect().SetLocalPosition(request.deduction && target ? target->Rect().WorldPosition() : start);
+    // The pop-up happens where the flight begins.
+    engine::Vec2 from = request.deduction && target ? target->Rect().WorldPosition() : start;
+    SetPosition(*icon, from, useLocalPosition && !request.deduction);
     icon->Rect().SetLocalScale(0.0f);
     icon->SetActive(true);
     bool group = !request.deduction && animatingObjects.size() >= 2;

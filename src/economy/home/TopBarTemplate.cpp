@@ -59,8 +59,8 @@ Ref<TopBarUi> TopBarTemplate(Ref<Object> parent, TopBarSpec spec) {
     auto self = bar;
     auto lives = kit::Counter(resources, {.name = "lives",
                                           .icon = kit::art::Icon("life"),
-                                          .at = {-410, 10},
-                                          .width = 300,
+                                          .at = {-406, 10},
+                                          .width = 270,
                                           .text = "Full",
                                           .onPlus = kit::Call(self, &TopBarUi::OnClickHeart)});
     bar->lives = lives.icon->GetObjectRef();
@@ -74,23 +74,25 @@ Ref<TopBarUi> TopBarTemplate(Ref<Object> parent, TopBarSpec spec) {
 
     auto coins = kit::Counter(resources, {.name = "coins",
                                           .icon = kit::art::Icon("coins"),
-                                          .at = {-90, 10},
-                                          .width = 300,
+                                          .at = {-47, 10},
+                                          .width = 270,
                                           .text = "0",
                                           .onPlus = kit::Call(self, &TopBarUi::OnClickCoin)});
     bar->coin = coins.icon->GetObjectRef();
     bar->coinCount = coins.value;
 
-    auto lotus = kit::Counter(resources, {.name = "lotus",
-                                          .icon = kit::art::Icon("lotus"),
-                                          .at = {230, 10},
-                                          .width = 300,
-                                          .text = "0",
-                                          .onPlus = kit::Call(self, &TopBarUi::OnClickBuildCurrency)});
+    // The lotus is won, not bought: tapping its counter tells how.
+    auto lotus = kit::Counter(
+        resources, {.name = "lotus", .icon = kit::art::Icon("lotus"), .at = {287, 10}, .width = 220, .text = "0"});
+    if (auto pill = lotus.root->Get<engine::ui::Image>()) {
+        auto tap = lotus.root->Add<kit::QuillonButton>();
+        tap->targetGraphic = pill;
+        tap->onClick.Add(kit::Call(self, &TopBarUi::OnClickBuildCurrency));
+    }
     bar->buildCurrency = lotus.icon->GetObjectRef();
     bar->buildCurrencyCount = lotus.value;
 
-    auto settings = kit::Place(panel, "Settings", {485, 10}, {150, 150});
+    auto settings = kit::Place(panel, "Settings", {487, 10}, {150, 150});
     bar->settingPanel = settings;
     kit::IconButton(settings, {.name = "settings",
                                .icon = kit::art::Icon("settings"),
