@@ -1,8 +1,9 @@
 #pragma once
 
 // The calls the home window makes into the app services and the sound: analytics events, the currency
-// tracker, sound effects and haptics. The launch wires each hook to the service that owns it; a hook
-// left empty is skipped, so the home window works the same with or without its services.
+// tracker, sound effects and haptics. Each goes to the service that owns it, and is skipped while that
+// service is not running. A hook that is set takes the call instead (tests read what was sent); sound
+// effects go through the hook that the launch sets to the sound entry point.
 
 #include <cstdint>
 #include <functional>
