@@ -162,23 +162,25 @@ void BuildHomePage(Ref<HomeSreenTab> home, Ref<MainNavigationScreen> screen) {
     screen->fortunePopUp = fortune;
     screen->onboardingUICollection = {shop, room};
 
-    // The developer buttons, for the development build only.
-    auto debug = kit::Place(page, "DebugButtons", {0, 160}, {700, 150});
-    kit::Button(debug, {.name = "debugTrophy",
-                        .label = "+10 Cups",
-                        .at = {-180, 0},
-                        .tone = kit::Tone::Second,
-                        .size = {330, 140},
-                        .fontSize = kit::type::Small,
-                        .onClick = kit::Call(home, &HomeSreenTab::OnClickDebugAddTrophy)});
-    kit::Button(debug, {.name = "debugGolden",
-                        .label = "+20 Golden",
-                        .at = {180, 0},
-                        .tone = kit::Tone::Second,
-                        .size = {330, 140},
-                        .fontSize = kit::type::Small,
-                        .onClick = kit::Call(home, &HomeSreenTab::OnClickDebugGoldenTile)});
-    home->debugButtons = debug;
+    // The developer buttons exist in the development build only.
+    if (GlobalVariables::isDevelopmentBuild) {
+        auto debug = kit::Place(page, "DebugButtons", {0, 160}, {700, 150});
+        kit::Button(debug, {.name = "debugTrophy",
+                            .label = "+10 Cups",
+                            .at = {-180, 0},
+                            .tone = kit::Tone::Second,
+                            .size = {330, 140},
+                            .fontSize = kit::type::Small,
+                            .onClick = kit::Call(home, &HomeSreenTab::OnClickDebugAddTrophy)});
+        kit::Button(debug, {.name = "debugGolden",
+                            .label = "+20 Golden",
+                            .at = {180, 0},
+                            .tone = kit::Tone::Second,
+                            .size = {330, 140},
+                            .fontSize = kit::type::Small,
+                            .onClick = kit::Call(home, &HomeSreenTab::OnClickDebugGoldenTile)});
+        home->debugButtons = debug;
+    }
 
     // The power-up fly-in: super-undo, undo and mixer rise above the play button and drop onto it.
     auto flights = kit::Fill(page, "PowerupFlyIn");

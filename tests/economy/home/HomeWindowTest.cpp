@@ -1,5 +1,6 @@
 #include "economy/home/HomeFixture.h"
 #include "economy/home/TopBarUi.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/SnapScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "framework/prefs/PlayerPrefWrapper.h"
@@ -218,7 +219,11 @@ TEST_F(HomeWindowTest, PlayingTwiceQuicklyStartsOneTransitionAndTheDoorsOpenOnTh
     auto doors = ScreenTransition::Instance;
     ASSERT_TRUE(doors);
     EXPECT_TRUE(doors->isPlayingAnimation);
-    EXPECT_TRUE(doors->canvas->ActiveSelf());  // the doors swallow taps meanwhile
+    EXPECT_TRUE(doors->canvas->ActiveSelf());
+    Frames(1);
+    auto hit = engine::ui::EventSystem::Raycast(Find("LevelPlayBtn")->Rect().WorldPosition());
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(doors->canvas->IsAncestorOf(*hit)) << hit->Name();  // the doors swallow taps meanwhile
     Frames(30);
     home->OnClickPlayLevel();
     Frames(60);  // a second: shut
@@ -304,6 +309,17 @@ TEST_F(HomeWindowTest, PlayButtonTextTimerRestartsAndRoomProgress) {
     EXPECT_EQ(newRooms, 1);
     EXPECT_EQ(PlayerPrefWrapper::GetSecurePlayerPrefsInt(Key::room_reward_claimed, 7), 0);
     HomeSreenTab::onNewRoom = {};
+}
+
+TEST_F(HomeWindowTest, DeveloperButtonsExistOnlyInTheDevelopmentBuild) {
+    for (bool dev : {false, true}) {
+        GlobalVariables::isDevelopmentBuild = dev;
+        OpenHome(12, false);
+        EXPECT_EQ(static_cast<bool>(Find("debugTrophy")), dev);
+        Open(Window::Gameplay, ScreenType::Replace);
+        Frames(5);
+    }
+    GlobalVariables::isDevelopmentBuild = false;
 }
 
 TEST_F(HomeWindowTest, ARegisteredPageTakesItsTabsPlace) {
