@@ -17,6 +17,7 @@ namespace {
 constexpr double Limit = 60;       // seconds of play before the command gives up
 constexpr double StuckLimit = 15;  // seconds without a control to tap
 constexpr double Quiet = 1.5;      // the home window must stay clear this long: popups open by themselves
+constexpr int FruitlessLimit = 4;  // taps in a row that change no window before the command gives up
 
 // What leads home, in the order a player would choose it: the way home first, then giving up, then
 // closing. "continue" comes last: on a finished level it is the only way on.
@@ -53,22 +54,29 @@ void TapObject(Driver& driver, const engine::Ref<engine::Object>& target) {
     driver.Frame();
 }
 
-// One step towards home; answers whether it found something to tap.
-bool Step(Driver& driver) {
+// Where the game stands, to tell whether a tap changed anything.
+std::pair<Window, std::size_t> Where() {
+    auto manager = ScreenManager::Instance;
+    if (!manager) return {Window::None, 0};
+    return {manager->GetCurrentScreen(), manager->AdditiveStack().size()};
+}
+
+// One step towards home; answers what it tapped, or nothing.
+std::string Step(Driver& driver) {
     auto manager = ScreenManager::Instance;
     bool inLevel = manager && manager->GetCurrentScreen() == Window::Gameplay;
     // A running level is left through its settings: home, then the confirmation.
     if (inLevel)
         if (auto settings = engine::ui::EventSystem::FindTappable("settings")) {
             TapObject(driver, settings);
-            return true;
+            return "settings";
         }
     for (auto name : Ways)
         if (auto target = engine::ui::EventSystem::FindTappable(name)) {
             TapObject(driver, target);
-            return true;
+            return std::string(name);
         }
-    return false;
+    return {};
 }
 
 engine::JsonValue Home(Driver& driver, const CommandLine& command) {
@@ -77,6 +85,8 @@ engine::JsonValue Home(Driver& driver, const CommandLine& command) {
     double quiet = 0;
     double stuck = 0;
     int taps = 0;
+    int fruitless = 0;  // taps in a row that changed no window
+    std::string tapped;
     while (elapsed < Limit) {
         if (AtHome(driver)) {
             if (quiet >= Quiet) {
@@ -90,13 +100,19 @@ engine::JsonValue Home(Driver& driver, const CommandLine& command) {
             continue;
         }
         quiet = 0;
-        if (!Busy() && Step(driver)) {
-            ++taps;
-            stuck = 0;
-            // Let the tap's window open or close before the next look.
-            driver.RunFor(0.5);
-            elapsed += 0.5 + 3 * Driver::FrameSeconds;
-            continue;
+        if (!Busy()) {
+            auto before = Where();
+            tapped = Step(driver);
+            if (!tapped.empty()) {
+                ++taps;
+                stuck = 0;
+                // Let the tap's window open or close before the next look.
+                driver.RunFor(0.5);
+                elapsed += 0.5 + 3 * Driver::FrameSeconds;
+                fruitless = Where() == before && !Busy() ? fruitless + 1 : 0;
+                if (fruitless >= FruitlessLimit) break;
+                continue;
+            }
         }
         driver.Frame();
         elapsed += Driver::FrameSeconds;
@@ -105,6 +121,8 @@ engine::JsonValue Home(Driver& driver, const CommandLine& command) {
     }
     auto manager = ScreenManager::Instance;
     std::string where = manager ? WindowName(manager->GetCurrentScreen()) : "no window manager";
+    if (fruitless >= FruitlessLimit)
+        throw CommandError("home: stuck on " + where + ": tapping \"" + tapped + "\" changes nothing");
     throw CommandError("home: stuck on " + where + ", with nothing that leads home to tap");
 }
 
