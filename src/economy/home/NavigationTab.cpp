@@ -82,7 +82,7 @@ void NavigationTab::OnTabSelected(TabType type) {
     if (type != TabType::CustomizePlace) CheckLotusSunk();
     prevTab = GlobalVariables::currentTab;
     GlobalVariables::currentTab = type;
-    QuillonUtils::Log(fmt::format("CURRENT SELECTED TAB: {}", TabName(type)));
+    QuillonUtils::Log(fmt::format("CURRENT SELECTED TAB: {0}", TabName(type)));
 }
 
 }  // namespace Quillon

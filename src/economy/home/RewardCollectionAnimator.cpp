@@ -64,7 +64,7 @@ void RewardCollectionAnimator::Begin(Request request) {
         .OnComplete([this, self = engine::Ref<RewardCollectionAnimator>(this), request, group] {
             if (!self || !animatingObject) return;
             if (group) {
-                groupLanded_ = 0;
+                animatedObjectCount = 0;
                 for (std::size_t i = 0; i < animatingObjects.size(); ++i) {
                     auto member = animatingObjects[i];
                     if (!member) continue;
@@ -135,7 +135,7 @@ engine::Routine RewardCollectionAnimator::GroupFlight(engine::Ref<engine::Object
     }
     std::size_t members = static_cast<std::size_t>(
         std::count_if(animatingObjects.begin(), animatingObjects.end(), [](const auto& m) { return bool(m); }));
-    if (static_cast<std::size_t>(++groupLanded_) >= members) Finish();
+    if (static_cast<std::size_t>(++animatedObjectCount) >= members) Finish();
 }
 
 void RewardCollectionAnimator::Finish() {

@@ -38,6 +38,7 @@ public:
     engine::Vec2 start{};
     engine::Vec2 end{};
     bool useLocalPosition = true;
+    int animatedObjectCount = 0;  // icons of the running group flight that have landed
 
     static constexpr float kWaitBeforeFlight = 0.3f;
     static constexpr float kGroupStagger = 0.1f;
@@ -70,7 +71,6 @@ private:
 
     bool started_ = false;
     bool flying_ = false;
-    int groupLanded_ = 0;
     Action onActionComplete_;
     std::deque<Request> waiting_;
 };
