@@ -38,6 +38,8 @@ std::optional<TabType> MainNavigationScreen::ReturnPage(bool previousGameDailyPu
 void MainNavigationScreen::Awake() {
     Instance = this;
     if (IsOnboarding()) {
+        if (navigationHandler && navigationHandler->navScrollView)
+            navigationHandler->navScrollView->SetDraggable(false);
         for (auto& object : onboardingUICollection)
             if (object) object->SetActive(false);
         if (playButton) {

@@ -96,7 +96,7 @@ TEST_F(HomeWindowTest, OnboardingLocksThePagerAndMovesThePlayButtonUpToLevelFive
         auto handler = NavigationHandler::Instance;
         ASSERT_TRUE(handler);
         EXPECT_EQ(handler->Enabled(), !onboarding) << level;
-        EXPECT_EQ(handler->navScrollView->Draggable(), true) << "the view itself";
+        EXPECT_EQ(handler->navScrollView->Draggable(), !onboarding) << level;
         EXPECT_EQ(Find("storeWidget")->ActiveSelf(), !onboarding);
         auto& play = Screen()->playButton->Rect();
         if (onboarding) {
