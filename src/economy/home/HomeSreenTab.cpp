@@ -130,7 +130,9 @@ void HomeSreenTab::OnClickPlayLevel() {
     auto lives = LivesManager::Instance();
     if (!lives || lives->canPlay()) {
         GlobalVariables::SelectedGameType = GameType::LevelMatch;
-        if (auto transition = ScreenTransition::Ensure()) transition->OpenScreen(Window::Gameplay);
+        // A level window that cannot be opened leaves the player home, with the button working again.
+        if (auto transition = ScreenTransition::Ensure())
+            transition->OpenScreen(Window::Gameplay, [] { GlobalVariables::isPlayButtonTapped = false; });
         return;
     }
     Open(Window::OutOfLivesPopup, ScreenType::Additive);

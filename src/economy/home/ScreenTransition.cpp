@@ -32,9 +32,10 @@ void ScreenTransition::Close(engine::Ref<engine::Object> door, engine::Ref<engin
     if (done) tween.OnComplete(std::move(done));
 }
 
-void ScreenTransition::OpenScreen(Window screen) {
+void ScreenTransition::OpenScreen(Window screen, std::function<void()> onGivenUp) {
     if (isPlayingAnimation) return;
     isPlayingAnimation = true;
+    onGivenUp_ = std::move(onGivenUp);
     opening_ = false;
     windowReady_ = false;
     HomeServices::PlaySfx(HomeServices::Sfx::DoorOpen);
@@ -85,6 +86,9 @@ void ScreenTransition::OpenDoors() {
         if (!self) return;
         if (self->canvas) self->canvas->SetActive(false);
         self->isPlayingAnimation = false;
+        auto givenUp = std::move(self->onGivenUp_);
+        self->onGivenUp_ = {};
+        if (!self->windowReady_ && givenUp) givenUp();
     });
 }
 

@@ -30,7 +30,8 @@ public:
     Window screenToOpen = Window::None;
 
     // Replaces the full screen by `screen` behind the doors; ignored while a transition runs.
-    void OpenScreen(Window screen);
+    // `onGivenUp` runs when the doors open again without the new window (it could not be opened).
+    void OpenScreen(Window screen, std::function<void()> onGivenUp = {});
 
     // The live transition, built on the canvas of the window manager when there is none yet.
     static engine::Ref<ScreenTransition> Ensure();
@@ -45,6 +46,7 @@ private:
     engine::Routine WatchForFailedLoad();
     void Close(engine::Ref<engine::Object> door, engine::Ref<engine::Object> marker, std::function<void()> done);
     bool opening_ = false;
+    std::function<void()> onGivenUp_;
     bool windowReady_ = false;
     engine::RoutineId watch_{};
 };

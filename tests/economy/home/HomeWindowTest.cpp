@@ -247,7 +247,8 @@ TEST_F(HomeWindowTest, TheDoorsOpenAgainWhenTheLevelWindowFailsToLoad) {
     EXPECT_FALSE(doors->isPlayingAnimation);
     EXPECT_FALSE(doors->canvas->ActiveSelf());
     EXPECT_EQ(manager->GetCurrentScreen(), Window::MainNavigation);
-    doors->OpenScreen(Window::GameOverScreen);  // and the next transition is accepted
+    EXPECT_FALSE(GlobalVariables::isPlayButtonTapped);
+    HomeSreenTab::Instance->OnClickPlayLevel();  // and the next try is accepted
     EXPECT_TRUE(doors->isPlayingAnimation);
 }
 
