@@ -6,6 +6,9 @@
 #include <optional>
 
 #include "app/Scenes.h"
+#include "board/hud/LevelWindows.h"
+#include "board/tiles/BoardTemplates.h"
+#include "economy/home/MainNavigationScreen.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/content/Settings.h"
 #include "engine/scene/Scene.h"
@@ -15,8 +18,6 @@
 #include "engine/storage/PreferenceStore.h"
 #include "framework/launch/PersistentSceneManager.h"
 #include "framework/launch/PreloadAddresableAssetInit.h"
-#include "board/hud/LevelWindows.h"
-#include "board/tiles/BoardTemplates.h"
 #include "framework/loading/UiLoadingScreenTemplate.h"
 #include "framework/project/ProjectAssetManager.h"
 #include "framework/project/ProjectSetting.h"
@@ -93,6 +94,7 @@ void Launch(const LaunchOptions& options) {
         RegisterLoadingScreenTemplate(ReadLoadingQuotes(options.contentDir / "tables/quotes.json"));
         RegisterBoardTemplates();
         RegisterLevelWindowTemplates();
+        RegisterHomeTemplates();
     } catch (const engine::content::ContentError& error) {
         throw LaunchError(error.what());
     }

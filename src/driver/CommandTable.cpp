@@ -82,6 +82,7 @@ void AddAllCommands(CommandTable& table) {
     AddInputCommands(table);
     AddClockCommands(table);
     AddSessionCommands(table);
+    AddHomeCommands(table);
 }
 
 }  // namespace Quillon::driver

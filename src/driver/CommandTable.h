@@ -56,6 +56,7 @@ void AddStateCommands(CommandTable& table);    // state, tree, expect
 void AddInputCommands(CommandTable& table);    // tap, drag, key, type
 void AddClockCommands(CommandTable& table);    // clock, pause, resume
 void AddSessionCommands(CommandTable& table);  // shot, quit, kill
+void AddHomeCommands(CommandTable& table);     // home
 void AddAllCommands(CommandTable& table);
 
 }  // namespace Quillon::driver

@@ -15,6 +15,7 @@ namespace Quillon {
 
 class NavigationTab;
 class HomeSreenTab;
+class PopupBase;
 
 namespace HomePages {
 
@@ -25,7 +26,14 @@ using WidgetBuilder = std::function<void(HomeSreenTab& home, engine::Ref<engine:
 
 enum class Widget { GoldenTileMeter, LumoPass, LuckyBonus, FortunePath, CollectionChest };
 
+// The members of the home popup sequence, in the order they are offered.
+enum class SequencePopup { ComingSoon, DailyPrompt, TimedEvent, Bank, NewSeason };
+// Adds the member's component to `holder` (it stays disabled: only its ShowPopup is asked).
+using PopupBuilder = std::function<engine::Ref<PopupBase>(engine::Ref<engine::Object> holder)>;
+
 void RegisterPage(TabType tab, PageBuilder builder);
+void RegisterSequencePopup(SequencePopup popup, PopupBuilder builder);
+const PopupBuilder* FindSequencePopup(SequencePopup popup);
 void RegisterWidget(Widget widget, WidgetBuilder builder);
 const PageBuilder* FindPage(TabType tab);
 const WidgetBuilder* FindWidget(Widget widget);

@@ -1,10 +1,13 @@
 #pragma once
 
 // The calls the home window makes into the app services and the sound: analytics events, the currency
-// tracker, sound effects and haptics. Each forwards to its service and does nothing while that service
-// is not running, so the home window works the same with or without them.
+// tracker, sound effects and haptics. Each goes to the service that owns it, and is skipped while that
+// service is not running. A hook that is set takes the call instead (tests read what was sent); sound
+// effects go through the hook that the launch sets to the sound entry point.
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace Quillon::HomeServices {
@@ -19,6 +22,17 @@ enum class Sfx : int {
     HomeGemReward = 18,
     HomeCoinReward = 19,
 };
+
+// An analytics event by its facade call's name ("RecordDashboardOpen"), with its text arguments.
+using RecordHook = std::function<void(std::string_view call, std::string_view first, std::string_view second)>;
+
+struct Hooks {
+    std::function<void(Sfx clip)> playSfx;
+    std::function<void()> playHaptic;
+    RecordHook record;
+    std::function<void(std::string_view source, std::int32_t amount, bool isPaid)> updateLives;
+};
+inline Hooks hooks;
 
 void PlaySfx(Sfx clip);
 // The light tap felt when a reward lands.

@@ -17,6 +17,8 @@
 #include "framework/windows/Window.h"
 
 #include <functional>
+#include <memory>
+#include <string>
 
 namespace Quillon {
 
@@ -48,6 +50,8 @@ public:
     // The fortune path's progress; set by the fortune path while it runs.
     static inline std::function<int()> fortunePathProgress;
     // Stage work of the developer buttons, supplied by the season pass and the golden-tile meter.
+    // Starts the next room once its reward was claimed; set by the decoration flow.
+    static inline std::function<void()> onNewRoom;
     static inline std::function<void()> debugAddTrophy;
     static inline std::function<void()> debugGoldenTile;
 
@@ -96,6 +100,7 @@ private:
     bool chainQueued_ = false;
     int chainStep_ = 0;
     int screenChangeListener_ = 0;
+    std::shared_ptr<std::function<void()>> chain_;
 };
 
 }  // namespace Quillon

@@ -37,6 +37,8 @@ private:
     void OnTabSwiped(const EventSystem::Payload& arg);
     engine::Tween scale_;
     bool listening_ = false;
+    // Set while a page selection brings the bar's group in step: those changes are no presses.
+    static inline bool syncing_ = false;
 };
 
 }  // namespace Quillon

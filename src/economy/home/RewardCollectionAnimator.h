@@ -9,8 +9,8 @@
 // for that flight and then flies itself, so no caller is left waiting.
 
 #include "engine/scene/Object.h"
-#include "engine/tween/AnimationCurve.h"
 #include "engine/time/Routine.h"
+#include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Tween.h"
 
 #include <deque>
@@ -38,6 +38,7 @@ public:
     engine::Vec2 start{};
     engine::Vec2 end{};
     bool useLocalPosition = true;
+    int animatedObjectCount = 0;  // icons of the running group flight that have landed
 
     static constexpr float kWaitBeforeFlight = 0.3f;
     static constexpr float kGroupStagger = 0.1f;
@@ -63,14 +64,13 @@ private:
     };
     void Begin(Request request);
     void Finish();
-    engine::Routine SingleFlight(engine::Ref<engine::Object> icon, engine::Vec2 from, engine::Vec2 to,
-                                 float duration, bool local, bool hideAtEnd);
+    engine::Routine SingleFlight(engine::Ref<engine::Object> icon, engine::Vec2 from, engine::Vec2 to, float duration,
+                                 bool local, bool hideAtEnd);
     engine::Routine GroupFlight(engine::Ref<engine::Object> icon, float delay);
     void SetPosition(engine::Object& icon, engine::Vec2 position, bool local);
 
     bool started_ = false;
     bool flying_ = false;
-    int groupLanded_ = 0;
     Action onActionComplete_;
     std::deque<Request> waiting_;
 };

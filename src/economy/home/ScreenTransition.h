@@ -6,7 +6,10 @@
 // always open again, also when the new window fails to load.
 
 #include "engine/scene/Object.h"
+#include "engine/time/Routine.h"
 #include "engine/tween/Tween.h"
+
+#include <functional>
 #include "framework/windows/Window.h"
 
 namespace Quillon {
@@ -27,7 +30,8 @@ public:
     Window screenToOpen = Window::None;
 
     // Replaces the full screen by `screen` behind the doors; ignored while a transition runs.
-    void OpenScreen(Window screen);
+    // `onGivenUp` runs when the doors open again without the new window (it could not be opened).
+    void OpenScreen(Window screen, std::function<void()> onGivenUp = {});
 
     // The live transition, built on the canvas of the window manager when there is none yet.
     static engine::Ref<ScreenTransition> Ensure();
@@ -39,24 +43,15 @@ protected:
 private:
     void DoorsClosed();
     void OpenDoors();
-    engine::Tween left_, right_;
+    engine::Routine WatchForFailedLoad();
+    void Close(engine::Ref<engine::Object> door, engine::Ref<engine::Object> marker, std::function<void()> done);
+    bool opening_ = false;
+    std::function<void()> onGivenUp_;
+    bool windowReady_ = false;
+    engine::RoutineId watch_{};
 };
 
 // The doors on their own top layer, open and switched off.
 engine::Ref<ScreenTransition> ScreenTransitionTemplate(engine::Ref<engine::Object> parent);
-
-// Keeps a scrolling list of a home page clear of the top bar and the bottom bar: once, when created, its
-// layout group's top and bottom padding become the bars' heights plus a margin.
-class ScrollPaddingAdjuster : public engine::Component {
-public:
-    engine::Ref<engine::Object> scrollPanel;  // carries the layout group
-    engine::Ref<engine::Object> bottomNavigationBar;
-    engine::Ref<engine::Object> topBar;
-    int topExtraPadding = 50;
-    int bottomExtraPadding = 50;
-
-protected:
-    void Start() override;
-};
 
 }  // namespace Quillon

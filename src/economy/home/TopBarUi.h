@@ -6,6 +6,7 @@
 // pending amounts in. It also slides away and back for the decoration flow and flies spent lotus to a
 // room object.
 
+#include "economy/home/HomeServices.h"
 #include "economy/home/RewardCollectionAnimator.h"
 #include "economy/resources/ListenerList.h"
 #include "engine/scene/Object.h"
@@ -63,8 +64,13 @@ public:
     void OnClickBuildCurrency();
     void OnSettingBtnClick();
 
+    // The selected daily puzzle's day as the label shows it ("March 5"); set by the daily puzzles.
+    static inline std::function<std::string()> dailyPuzzleDateText;
+
     // 1234567 as "1,234,567".
     static std::string GroupThousands(long long value);
+    // A shown number read back: commas removed; 0 for anything else.
+    static int ShownNumber(const std::string& text);
     // True while the once-a-second lives refresh runs.
     bool IsLivesTimerRunning() const { return livesTimerRunning_; }
 
@@ -82,7 +88,7 @@ private:
     void StopLivesTimer();
     void OnLivesChanged(const std::string& message);
     void OnStoreGive();
-    void FlyIn(engine::Ref<RewardCollectionAnimator> animator, engine::Ref<engine::Object> icon, int clip,
+    void FlyIn(engine::Ref<RewardCollectionAnimator> animator, engine::Ref<engine::Object> icon, HomeServices::Sfx clip,
                Action onLanded, Action onActionComplete);
     void Pulse(engine::Ref<engine::Object> icon, Action then);
     void OnLevelStarted(const EventSystem::Payload& arg);

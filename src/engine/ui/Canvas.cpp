@@ -6,8 +6,9 @@ namespace engine::ui {
 
 namespace {
 
-std::vector<Canvas*>& Registry() {
-    static std::vector<Canvas*> canvases;
+// Weak, so a canvas freed without its disable hook (a world reset) is skipped, never read.
+std::vector<Ref<Canvas>>& Registry() {
+    static std::vector<Ref<Canvas>> canvases;
     return canvases;
 }
 
@@ -45,8 +46,10 @@ std::vector<Canvas*> Canvas::Layers() {
         std::vector<int> path;
     };
     std::vector<Entry> layers;
-    for (Canvas* canvas : Registry())
-        if (canvas->IsAlive() && canvas->Enabled() && canvas->GetObject().ActiveInHierarchy() && canvas->IsLayer())
+    std::erase_if(Registry(), [](const Ref<Canvas>& canvas) { return !canvas; });
+    for (auto& entry : Registry())
+        if (Canvas* canvas = entry.Get();
+            canvas->Enabled() && canvas->GetObject().ActiveInHierarchy() && canvas->IsLayer())
             layers.push_back({canvas, TreePath(canvas->GetObject())});
     std::stable_sort(layers.begin(), layers.end(), [](const Entry& a, const Entry& b) {
         if (a.canvas->sortingOrder != b.canvas->sortingOrder) return a.canvas->sortingOrder < b.canvas->sortingOrder;
@@ -64,11 +67,13 @@ std::vector<Canvas*> Canvas::Layers() {
 void Canvas::OnEnable() {
     sequence_ = ++nextSequence;
     auto& registry = Registry();
-    if (std::find(registry.begin(), registry.end(), this) == registry.end()) registry.push_back(this);
+    std::erase_if(registry, [](const Ref<Canvas>& canvas) { return !canvas; });
+    if (std::none_of(registry.begin(), registry.end(), [this](const Ref<Canvas>& c) { return c.Get() == this; }))
+        registry.emplace_back(this);
 }
 
 void Canvas::OnDisable() {
-    std::erase(Registry(), this);
+    std::erase_if(Registry(), [this](const Ref<Canvas>& canvas) { return !canvas || canvas.Get() == this; });
 }
 
 }  // namespace engine::ui

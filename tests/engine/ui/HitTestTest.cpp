@@ -112,3 +112,24 @@ TEST_F(HitTest, RotatedAndScaledRectanglesAreTestedInTheirOwnSpace) {
 
 }  // namespace
 }  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+TEST(CanvasLayers, AWorldResetLeavesNoLayerBehind) {
+    World::Reset();
+    auto canvas = Object::Create("Canvas");
+    canvas->Add<Canvas>();
+    auto popupLayer = Object::Create("Layer", canvas);
+    auto layer = popupLayer->Add<Canvas>();
+    layer->overrideSorting = true;
+    World::RunFrames(1);
+    EXPECT_EQ(Canvas::Layers().size(), 2u);
+    // A reset frees the canvases without their disable hooks; the layers must not be read afterwards.
+    World::Reset();
+    EXPECT_TRUE(Canvas::Layers().empty());
+    EXPECT_FALSE(EventSystem::Raycast({10, 10}));
+}
+
+}  // namespace
+}  // namespace engine::ui

@@ -1,0 +1,135 @@
+// home: from any window, taps its way to the home window with nothing over it, as a player would:
+// closing popups, leaving screens and giving up a running level.
+
+#include "driver/Driver.h"
+#include "economy/home/MainNavigationScreen.h"
+#include "economy/home/ScreenTransition.h"
+#include "engine/ui/EventSystem.h"
+#include "framework/windows/ScreenManager.h"
+
+#include <array>
+#include <string_view>
+
+namespace Quillon::driver {
+
+namespace {
+
+constexpr double Limit = 60;       // seconds of play before the command gives up
+constexpr double StuckLimit = 15;  // seconds without a control to tap
+constexpr double Quiet = 1.5;      // the home window must stay clear this long: popups open by themselves
+constexpr int FruitlessLimit = 4;  // taps in a row that change no window before the command gives up
+
+// What leads home, in the order a player would choose it: the way home first, then giving up, then
+// closing. "continue" comes last: on a finished level it is the only way on.
+constexpr std::array<std::string_view, 9> Ways{"home",  "give-up", "quit", "claim",   "close",
+                                               "Close", "ok",      "OK",   "continue"};
+
+// Busy: a window loading, the doors moving or the reward chain's blocker up; taps would go nowhere.
+bool Busy() {
+    auto manager = ScreenManager::Instance;
+    if (!manager || !manager->isReadyForNewScreen) return true;
+    if (ScreenTransition::Instance && ScreenTransition::Instance->isPlayingAnimation) return true;
+    auto home = MainNavigationScreen::Instance;
+    return home && home->screenBlocker && home->screenBlocker->ActiveInHierarchy();
+}
+
+bool AtHome(Driver& driver) {
+    auto manager = ScreenManager::Instance;
+    if (!manager || manager->GetCurrentScreen() != Window::MainNavigation || !manager->IsAdditiveStackEmpty())
+        return false;
+    if (Busy()) return false;
+    std::string error;
+    const auto& probe = driver.GetWindowProbe();
+    return !probe || (probe("MainNavigation", error) && error.empty());
+}
+
+void TapObject(Driver& driver, const engine::Ref<engine::Object>& target) {
+    auto point = engine::ui::EventSystem::TapPoint(*target);
+    if (!point) return;
+    driver.Host().PointerMove(*point);
+    driver.Host().PointerDown(*point, 0);
+    driver.Frame();
+    driver.Host().PointerUp(*point, 0);
+    driver.Frame();
+    driver.Frame();
+}
+
+// Where the game stands, to tell whether a tap changed anything.
+std::pair<Window, std::size_t> Where() {
+    auto manager = ScreenManager::Instance;
+    if (!manager) return {Window::None, 0};
+    return {manager->GetCurrentScreen(), manager->AdditiveStack().size()};
+}
+
+// One step towards home; answers what it tapped, or nothing.
+std::string Step(Driver& driver) {
+    auto manager = ScreenManager::Instance;
+    bool inLevel = manager && manager->GetCurrentScreen() == Window::Gameplay;
+    // A running level is left through its settings: home, then the confirmation.
+    if (inLevel)
+        if (auto settings = engine::ui::EventSystem::FindTappable("settings")) {
+            TapObject(driver, settings);
+            return "settings";
+        }
+    for (auto name : Ways)
+        if (auto target = engine::ui::EventSystem::FindTappable(name)) {
+            TapObject(driver, target);
+            return std::string(name);
+        }
+    return {};
+}
+
+engine::JsonValue Home(Driver& driver, const CommandLine& command) {
+    command.Expect(0, "home");
+    double elapsed = 0;
+    double quiet = 0;
+    double stuck = 0;
+    int taps = 0;
+    int fruitless = 0;  // taps in a row that changed no window
+    std::string tapped;
+    while (elapsed < Limit) {
+        if (AtHome(driver)) {
+            if (quiet >= Quiet) {
+                auto answer = engine::JsonValue::Object();
+                answer.Set("taps", taps);
+                return answer;
+            }
+            driver.Frame();
+            quiet += Driver::FrameSeconds;
+            elapsed += Driver::FrameSeconds;
+            continue;
+        }
+        quiet = 0;
+        if (!Busy()) {
+            auto before = Where();
+            tapped = Step(driver);
+            if (!tapped.empty()) {
+                ++taps;
+                stuck = 0;
+                // Let the tap's window open or close before the next look.
+                driver.RunFor(0.5);
+                elapsed += 0.5 + 3 * Driver::FrameSeconds;
+                fruitless = Where() == before && !Busy() ? fruitless + 1 : 0;
+                if (fruitless >= FruitlessLimit) break;
+                continue;
+            }
+        }
+        driver.Frame();
+        elapsed += Driver::FrameSeconds;
+        if (!Busy()) stuck += Driver::FrameSeconds;
+        if (stuck >= StuckLimit) break;
+    }
+    auto manager = ScreenManager::Instance;
+    std::string where = manager ? WindowName(manager->GetCurrentScreen()) : "no window manager";
+    if (fruitless >= FruitlessLimit)
+        throw CommandError("home: stuck on " + where + ": tapping \"" + tapped + "\" changes nothing");
+    throw CommandError("home: stuck on " + where + ", with nothing that leads home to tap");
+}
+
+}  // namespace
+
+void AddHomeCommands(CommandTable& table) {
+    table.Add("home", Home);
+}
+
+}  // namespace Quillon::driver
