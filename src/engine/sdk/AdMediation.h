@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/sdk/SdkEvent.h"
 
@@ -160,8 +161,10 @@ private:
     struct Showing;
     void Load(AdCallbacks& callbacks, std::set<std::string>& ready, const std::string& unit, std::string_view kind);
     void Show(AdCallbacks& callbacks, std::set<std::string>& ready, const std::string& unit, bool rewarded);
-    void Finish(bool completed);
+    void Finish();
     AdInfo InfoFor(const std::string& unit) const;
+    // Runs `action` in a later frame unless this service is gone by then.
+    void Later(std::function<void()> action);
 
     bool fill_ = true;
     std::string country_;
@@ -178,6 +181,7 @@ private:
     std::shared_ptr<Showing> showing_;
     std::shared_ptr<AdPresenter> presenter_;
     float timeScaleBefore_ = 1;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace engine::sdk

@@ -70,6 +70,8 @@ public:
     struct Options {
         std::string source;                // path or http(s) address; empty: the shipped values
         std::filesystem::path shipped;     // JSON object served when the source is empty
+        // Adds the shipped values that depend on the day (run on the worker, with the time of the fetch).
+        std::function<void(std::map<std::string, std::string>&, std::int64_t nowEpochSeconds)> amendShipped;
         std::filesystem::path activeFile;  // the last activated values; empty: kept in memory only
         std::chrono::milliseconds timeLimit{5000};
     };
@@ -88,6 +90,10 @@ public:
     // Nothing when the text is not such an object.
     static std::optional<std::map<std::string, std::string>> ParseValues(std::string_view json);
 
+    // Blocks until the worker of a fetch in flight has its answer (the main thread picks it up in a later
+    // frame). For tests, which must not wait on the clock.
+    void WaitForFetch();
+
 private:
     struct Pending;
 
@@ -96,6 +102,7 @@ private:
     std::map<std::string, std::string> active_;
     std::optional<std::map<std::string, std::string>> fetched_;
     std::shared_ptr<Pending> pending_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace engine::sdk

@@ -81,6 +81,7 @@ private:
     void DetachAll();
 
     int initialisedHandler_ = 0;
+    engine::sdk::AdMediation* initialisedOn_ = nullptr;
     // (callbacks, handler id) of every attached handler, so that a second set-up replaces the first.
     std::vector<std::pair<engine::sdk::SdkEvent<const std::string&, const engine::sdk::AdInfo&>*, int>> infoHandlers_;
     std::vector<std::pair<engine::sdk::SdkEvent<const std::string&, const engine::sdk::AdError&>*, int>> errorHandlers_;

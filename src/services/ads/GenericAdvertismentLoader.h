@@ -36,6 +36,7 @@ private:
     void Detach();
 
     int initialisedHandler_ = 0;
+    engine::sdk::AdMediation* initialisedOn_ = nullptr;
     std::vector<std::pair<engine::sdk::SdkEvent<const std::string&, const engine::sdk::AdInfo&>*, int>> infoHandlers_;
     std::vector<std::pair<engine::sdk::SdkEvent<const std::string&, const engine::sdk::AdError&>*, int>> errorHandlers_;
     engine::sdk::AdMediation* attachedTo_ = nullptr;
