@@ -68,6 +68,8 @@ public:
     double remainingTime = 0;  // seconds until the timer's end, as last computed
     float buffer = 60;
     static constexpr double hoursBeforeGoldenTileEnd = 1.01;
+    // The secure preference that holds the golden-tile reward timer's end.
+    static constexpr const char* kTimeStampKey = "GoldenTileRewardTimeStamp";
 
     void InitNotifications(engine::sdk::LocalNotifications& service) override;
     bool CanScheduleNotification() override;

@@ -5,6 +5,7 @@
 // reward channels unless their preference switches them off) and reports, once, which notification opened
 // the app. One per run: a second copy removes itself. Main thread only.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     void HandleApplicationFocusStart(bool focus);
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
+    // Lets the desktop stand-in show what falls due, once a second.
+    void Update() override;
 
 protected:
     void Awake() override;
@@ -49,6 +52,7 @@ protected:
 private:
     int focusHandler_ = 0;
     bool reported_ = false;
+    std::int64_t lastTick_ = 0;
 };
 
 }  // namespace Quillon
