@@ -1,0 +1,131 @@
+#include "services/ads/GenericAdvertismentLoader.h"
+
+#include "framework/events/QuillEventHandler.h"
+#include "services/ads/AdMediationManager.h"
+
+namespace Quillon {
+
+using engine::sdk::AdError;
+using engine::sdk::AdInfo;
+using engine::sdk::AdMediation;
+
+GenericAdvertismentLoader::~GenericAdvertismentLoader() {
+    Detach();
+    if (subscribedToWins_)
+        EventSystem::QuillEventHandler::RemoveListener(
+            EventID::EVENT_ON_PLAYER_WON,
+            EventSystem::Callback(this, &GenericAdvertismentLoader::Callback_On_Player_Won));
+}
+
+void GenericAdvertismentLoader::OnEnable() {
+    auto& sdk = AdMediation::Current();
+    initialisedHandler_ =
+        sdk.initialised.Add([this](const engine::sdk::AdMediationConfiguration& c) { OnAdSdkInitialized(c); });
+    initialisedOn_ = &sdk;
+}
+
+void GenericAdvertismentLoader::OnDisable() {
+    if (initialisedOn_ == &AdMediation::Current()) initialisedOn_->initialised.Remove(initialisedHandler_);
+    initialisedOn_ = nullptr;
+}
+
+void GenericAdvertismentLoader::Detach() {
+    if (attachedTo_ && attachedTo_ == &AdMediation::Current()) {
+        for (auto& [event, id] : infoHandlers_)
+            event->Remove(id);
+        for (auto& [event, id] : errorHandlers_)
+            event->Remove(id);
+    }
+    infoHandlers_.clear();
+    errorHandlers_.clear();
+    attachedTo_ = nullptr;
+}
+
+namespace {
+
+const AdMediationKeys* Keys() {
+    auto* manager = AdMediationManager::adMediationManager;
+    return manager ? &manager->adKeys : nullptr;
+}
+
+}  // namespace
+
+void GenericAdvertismentLoader::LoadInterstitial() {
+    auto* keys = Keys();
+    if (!keys) return;
+    auto& sdk = AdMediation::Current();
+    if (!sdk.IsInterstitialReady(keys->getInterstitialAdUnitId()))
+        sdk.LoadInterstitial(keys->getInterstitialAdUnitId());
+}
+
+void GenericAdvertismentLoader::LoadHigheCPMInterstitial() {
+    auto* keys = Keys();
+    if (!keys) return;
+    auto& sdk = AdMediation::Current();
+    const auto& unit = keys->getInterstitialHigheCPMAdUnitId();
+    if (!sdk.IsInterstitialReady(unit)) sdk.LoadInterstitial(unit);
+}
+
+void GenericAdvertismentLoader::LoadRewardedVideo() {
+    auto* keys = Keys();
+    if (!keys) return;
+    auto& sdk = AdMediation::Current();
+    if (!sdk.IsRewardedReady(keys->getRewardedAdUnitId())) sdk.LoadRewarded(keys->getRewardedAdUnitId());
+}
+
+void GenericAdvertismentLoader::LoadHigheCPMRewardedVideo() {
+    auto* keys = Keys();
+    if (!keys) return;
+    auto& sdk = AdMediation::Current();
+    const auto& unit = keys->getRewardedHigheCPMAdUnitId();
+    if (!sdk.IsRewardedReady(unit)) sdk.LoadRewarded(unit);
+}
+
+void GenericAdvertismentLoader::OnAdSdkInitialized(const engine::sdk::AdMediationConfiguration& /*configuration*/) {
+    // A second notice replaces the handlers of the first instead of adding to them.
+    Detach();
+    attachedTo_ = &AdMediation::Current();
+    InitializeInterstitialAds();
+    InitializeRewardAds();
+    if (!subscribedToWins_) {
+        EventSystem::QuillEventHandler::AddListener(
+            EventID::EVENT_ON_PLAYER_WON,
+            EventSystem::Callback(this, &GenericAdvertismentLoader::Callback_On_Player_Won), 5);
+        subscribedToWins_ = true;
+    }
+}
+
+void GenericAdvertismentLoader::InitializeInterstitialAds() {
+    auto& callbacks = attachedTo_->interstitial;
+    auto reload = [this](const std::string&, const auto&) {
+        LoadInterstitial();
+        LoadHigheCPMInterstitial();
+    };
+    infoHandlers_.emplace_back(&callbacks.loaded, callbacks.loaded.Add(reload));
+    errorHandlers_.emplace_back(&callbacks.displayFailed, callbacks.displayFailed.Add(reload));
+    infoHandlers_.emplace_back(&callbacks.hidden, callbacks.hidden.Add(reload));
+    LoadInterstitial();
+    LoadHigheCPMInterstitial();
+}
+
+void GenericAdvertismentLoader::InitializeRewardAds() {
+    auto& callbacks = attachedTo_->rewarded;
+    auto reload = [this](const std::string&, const auto&) {
+        LoadRewardedVideo();
+        LoadHigheCPMRewardedVideo();
+    };
+    infoHandlers_.emplace_back(&callbacks.loaded, callbacks.loaded.Add(reload));
+    errorHandlers_.emplace_back(&callbacks.displayFailed, callbacks.displayFailed.Add(reload));
+    infoHandlers_.emplace_back(&callbacks.hidden, callbacks.hidden.Add(reload));
+    LoadRewardedVideo();
+    LoadHigheCPMRewardedVideo();
+}
+
+void GenericAdvertismentLoader::Callback_On_Player_Won(const EventSystem::Payload& /*args*/) {
+    LoadInterstitial();
+    LoadHigheCPMInterstitial();
+    LoadRewardedVideo();
+    LoadHigheCPMRewardedVideo();
+}
+
+}  // namespace Quillon

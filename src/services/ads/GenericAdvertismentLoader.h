@@ -1,0 +1,46 @@
+#pragma once
+
+// Keeps both units of the interstitial and the rewarded format loaded, so that the ad placements always
+// have something to show: it loads them when the SDK is initialised, again whenever an ad of the format
+// loads, fails to display or closes, and all four after each won level. A load is asked only of a unit
+// that holds no ready ad. It reads the unit ids through the live AdMediationManager. Main thread only.
+
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Object.h"
+#include "engine/sdk/AdMediation.h"
+#include "framework/events/Callback.h"
+
+namespace Quillon {
+
+class GenericAdvertismentLoader : public engine::Component {
+public:
+    ~GenericAdvertismentLoader() override;
+
+    void LoadInterstitial();
+    void LoadHigheCPMInterstitial();
+    void LoadRewardedVideo();
+    void LoadHigheCPMRewardedVideo();
+
+    void OnAdSdkInitialized(const engine::sdk::AdMediationConfiguration& configuration);
+    void Callback_On_Player_Won(const EventSystem::Payload& args);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void InitializeInterstitialAds();
+    void InitializeRewardAds();
+    void Detach();
+
+    int initialisedHandler_ = 0;
+    engine::sdk::AdMediation* initialisedOn_ = nullptr;
+    std::vector<std::pair<engine::sdk::SdkEvent<const std::string&, const engine::sdk::AdInfo&>*, int>> infoHandlers_;
+    std::vector<std::pair<engine::sdk::SdkEvent<const std::string&, const engine::sdk::AdError&>*, int>> errorHandlers_;
+    engine::sdk::AdMediation* attachedTo_ = nullptr;
+    bool subscribedToWins_ = false;
+};
+
+}  // namespace Quillon
