@@ -169,11 +169,14 @@ private:
     void StartJourneyRoutine();
     void ButtonStep();
     int Level() const;
+    void PayMultiplierCoins();
+    engine::Ref<engine::Trackable> Owner() { return engine::Ref<engine::Trackable>(static_cast<engine::Trackable*>(this)); }
 
     int buttonSteps_ = 0;
     bool buttonsShown_ = false;
     bool journeyRunning_ = false;
     bool leaving_ = false;
+    int pendingMultiplierCoins_ = 0;
 };
 
 engine::Ref<engine::Object> GameOverScreenTemplate(engine::Ref<engine::Object> parent);

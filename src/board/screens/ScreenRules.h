@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "economy/resources/RewardType.h"
+#include "economy/tables/FeatureTables.h"
 #include "framework/state/GlobalVariables.h"
 
 namespace Quillon::ScreenRules {
@@ -33,6 +34,11 @@ bool MultiplierEligible(int level, int minimumLevelForRewardMultiplier);
 
 // The golden-tile stage after `stage` in a cycle of `stageCount` stages: 1 -> 2 -> ... -> count -> 1.
 int NextGoldenStage(int stage, int stageCount);
+// The first stage carrying that number, or null; and how many stages there are.
+const GoldenTileStage* FindStage(const GoldenTileRewardData& data, int stageIndex);
+int StageCount(const GoldenTileRewardData& data);
+// The picture of a reward type, by content address.
+std::string RewardPicture(RewardType type);
 // "30:00" for minutes of unlimited lives, the plain number otherwise.
 std::string RewardAmountText(RewardType type, int count);
 

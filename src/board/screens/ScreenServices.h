@@ -49,8 +49,8 @@ struct Date {
 
 // What the owners plug in. An empty member keeps the harmless default.
 struct Connections {
-    // Analytics: the event name and its parameters as "key=value" texts.
-    std::function<void(std::string_view event, const std::vector<std::string>& parameters)> record;
+    // Analytics: the facade's operation by its name ("RecordOutOfSpace") and its arguments as texts.
+    std::function<void(std::string_view operation, const std::vector<std::string>& arguments)> record;
     std::function<void(int tiles)> setTotalCollectedGoldenTiles;
     // The currency tracker: resource ("coins", "build_currency", "powerup:<n>"), source, amount, paid.
     std::function<void(std::string_view resource, std::string_view source, int amount, bool isPaid)> currency;
@@ -81,8 +81,10 @@ struct Connections {
     std::function<int()> collectedGoldenTileCount;
     std::function<void()> markLevelFinished;
     std::function<void()> saveGoldenTileCollected;
-    std::function<void(bool fromOutOfSpace)> returnThreeForCoins;
-    std::function<void()> freePlayOn;
+    // The continues answer false when the level flow refuses them (nothing charged, nothing moved).
+    std::function<bool(bool fromOutOfSpace)> returnThreeForCoins;
+    std::function<bool()> freePlayOn;
+    std::function<void()> continueNextLevel;
     std::function<int()> playOnPrice;
     std::function<int()> playOnPriceOutOfTime;
     std::function<void()> incrementPlayOnCounter;
@@ -99,7 +101,7 @@ void Connect(Connections connections);
 Connections& Connected();
 
 // --- Analytics ---
-void Record(std::string_view event, std::vector<std::string> parameters = {});
+void Record(std::string_view operation, std::vector<std::string> arguments = {});
 void SetTotalCollectedGoldenTiles(int tiles);
 void UpdateCoins(std::string_view source, int amount, bool isPaid);
 void UpdateBuildCurrency(std::string_view source, int amount, bool isPaid);
@@ -127,6 +129,8 @@ const CollectionReward& JourneyChests();
 const ChestBase& FortuneChests();
 void PushChest(ChestType type);
 bool IsChestStackEmpty();
+// Whether a chest manager is connected to answer the unlock events; without one no chest is due.
+bool HasChestManager();
 
 // --- Fortune path and daily puzzle ---
 int GetFortunePathProgress();
@@ -138,8 +142,9 @@ int GetNoOfAttempts();
 int CollectedGoldenTileCount();
 void MarkLevelFinished();
 void SaveGoldenTileCollected();
-void ReturnThreeForCoins(bool fromOutOfSpace);
-void FreePlayOn();
+bool ReturnThreeForCoins(bool fromOutOfSpace);
+bool FreePlayOn();
+void ContinueNextLevel();
 int PlayOnPrice();
 int PlayOnPriceOutOfTime();
 void IncrementPlayOnCounter();
