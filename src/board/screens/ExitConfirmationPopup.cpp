@@ -21,7 +21,9 @@ using ScreenServices::AdEvent;
 using ScreenServices::AdPage;
 
 namespace {
-bool IsLevelGame() { return GlobalVariables::SelectedGameType == GameType::LevelMatch; }
+bool IsLevelGame() {
+    return GlobalVariables::SelectedGameType == GameType::LevelMatch;
+}
 void Show(const engine::Ref<engine::Object>& object, bool show) {
     if (object) object->SetActive(show);
 }
@@ -40,7 +42,9 @@ const char* AdEventName(AdEvent event) {
     }
     return "";
 }
-std::string StartLevel() { return std::to_string(GlobalVariables::unlockGoldenProgressBarAtLevel); }
+std::string StartLevel() {
+    return std::to_string(GlobalVariables::unlockGoldenProgressBarAtLevel);
+}
 }  // namespace
 
 void ExitConfirmationPopup::OnEnable() {
@@ -76,8 +80,9 @@ bool ExitConfirmationPopup::ElementsCheckInSequenceExist(float initialDelay) {
     if (ScreenServices::GetFortunePathProgress() >= 1 && !fortunePathChecked && IsLevelGame()) {
         currentPopUpType = PopUpType::FortunePathPopUp;
         if (previousScreen == Window::OutOfSpaceScreen)
-            ScreenServices::Record("RecordExitConfirmPopUp",
-                                   {"fortune_path_oos", "trigger", std::to_string(QuillonConfig::MINIMUM_LEVEL_FOR_FORTUNE_PATH)});
+            ScreenServices::Record(
+                "RecordExitConfirmPopUp",
+                {"fortune_path_oos", "trigger", std::to_string(QuillonConfig::MINIMUM_LEVEL_FOR_FORTUNE_PATH)});
         if (fortunePathPopup) {
             fortunePathPopup->alpha = 1;
             fortunePathPopup->blocksRaycasts = true;
@@ -255,7 +260,9 @@ void ExitConfirmationPopup::InitPlayButtonForRV() {
     if (coinText) coinText->GetObjectRef()->SetActive(!isAdAvailableToShow);
 }
 
-void ExitConfirmationPopup::Callback_Init_Play_On_Button(const EventSystem::Payload&) { InitPlayButtonForRV(); }
+void ExitConfirmationPopup::Callback_Init_Play_On_Button(const EventSystem::Payload&) {
+    InitPlayButtonForRV();
+}
 
 void ExitConfirmationPopup::Callback_Ad_State(const EventSystem::Payload& arg) {
     auto event = ScreenServices::AdEventOf(arg);

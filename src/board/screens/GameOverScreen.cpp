@@ -52,16 +52,24 @@ void FortuneMilestoneNode::SetLocked() {
 }
 
 namespace {
-bool IsDaily() { return GlobalVariables::SelectedGameType == GameType::DailyPuzzle; }
-AdPage VictoryPage() { return IsDaily() ? AdPage::daily_victory : AdPage::level_victory; }
+bool IsDaily() {
+    return GlobalVariables::SelectedGameType == GameType::DailyPuzzle;
+}
+AdPage VictoryPage() {
+    return IsDaily() ? AdPage::daily_victory : AdPage::level_victory;
+}
 void Play(const engine::Ref<engine::ui::ParticleSystem>& particles) {
     if (particles) particles->Play();
 }
 }  // namespace
 
-int GameOverScreen::Level() const { return GlobalVariables::CurrentSelectedLevelIndex; }
+int GameOverScreen::Level() const {
+    return GlobalVariables::CurrentSelectedLevelIndex;
+}
 
-void GameOverScreen::Awake() { Instance = this; }
+void GameOverScreen::Awake() {
+    Instance = this;
+}
 
 void GameOverScreen::OnDestroy() {
     if (Instance.Get() == this) Instance.Reset();
@@ -73,7 +81,8 @@ void GameOverScreen::OnEnable() {
     ScreenServices::HideBannerAds();
     ScreenServices::ShowMrecAds(VictoryPage());
     if (rewardChestProgressPanel) rewardChestProgressPanel->alpha = IsDaily() ? 0.0f : 1.0f;
-    for (const auto& group : {rewardCoin, rewardCurrency, levelChestSliders, journyChestSliders, rewardTrophyCanvasGroup})
+    for (const auto& group :
+         {rewardCoin, rewardCurrency, levelChestSliders, journyChestSliders, rewardTrophyCanvasGroup})
         if (group) group->alpha = 0;
     StartRoutine(Animate());
     QuillEventHandler::AddListener(EventID::EVENT_ON_REWARD_MULTIPLIER_REWARD_GRANTED,
@@ -122,7 +131,7 @@ void GameOverScreen::CheckMode() {
 engine::Routine GameOverScreen::Animate() {
     CheckMode();
     GiveReward();
-    if (levelNumberText) levelNumberText->SetText("Level " + std::to_string(Level()));
+    if (levelNumberText) levelNumberText->SetText("Level " + std::to_string(Level()) + " Complete!");
     co_await engine::WaitForSeconds{waitForAnimation};
     Play(rewardCoinParticle);
     engine::ui::Fade(rewardCoin, 1, 0.25f).OnComplete([this] {
@@ -204,7 +213,9 @@ void GameOverScreen::ButtonStep() {
     }
 }
 
-bool GameOverScreen::CanDelayToShowHomeButton() const { return ScreenRules::CanDelayToShowHomeButton(Level()); }
+bool GameOverScreen::CanDelayToShowHomeButton() const {
+    return ScreenRules::CanDelayToShowHomeButton(Level());
+}
 
 void GameOverScreen::ShowHomeButton() {
     QuillonUtils::DelayedCallback(Owner(), 0.2, [this] {
@@ -222,8 +233,8 @@ void GameOverScreen::ShowDailyPuzzleCompletedTxt() {
 }
 
 bool GameOverScreen::CheckForEligibilityCriteriaToShowRewardMultiplierButton() const {
-    return ScreenRules::MultiplierEligible(Level(),
-                                           GlobalVariables::GetRVRewardMultiplierData().minimumLevelForRewardMultiplier);
+    return ScreenRules::MultiplierEligible(
+        Level(), GlobalVariables::GetRVRewardMultiplierData().minimumLevelForRewardMultiplier);
 }
 
 bool GameOverScreen::CheckForTripleRVAvailability() const {

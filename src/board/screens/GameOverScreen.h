@@ -170,7 +170,9 @@ private:
     void ButtonStep();
     int Level() const;
     void PayMultiplierCoins();
-    engine::Ref<engine::Trackable> Owner() { return engine::Ref<engine::Trackable>(static_cast<engine::Trackable*>(this)); }
+    engine::Ref<engine::Trackable> Owner() {
+        return engine::Ref<engine::Trackable>(static_cast<engine::Trackable*>(this));
+    }
 
     int buttonSteps_ = 0;
     bool buttonsShown_ = false;

@@ -32,7 +32,8 @@ std::vector<int> LevelChestKeys() {
 }
 std::vector<std::string> JourneyKeys() {
     std::vector<std::string> keys;
-    for (const auto& [level, reward] : ScreenServices::JourneyChests().journeyRewardHolder) keys.push_back(level);
+    for (const auto& [level, reward] : ScreenServices::JourneyChests().journeyRewardHolder)
+        keys.push_back(level);
     return keys;
 }
 std::vector<int> FortuneChestKeys() {
@@ -41,7 +42,9 @@ std::vector<int> FortuneChestKeys() {
         keys.push_back(streak);
     return keys;
 }
-std::string Progress(int done, int of) { return std::to_string(done) + " / " + std::to_string(of); }
+std::string Progress(int done, int of) {
+    return std::to_string(done) + " / " + std::to_string(of);
+}
 }  // namespace
 
 std::array<int, 2> GameOverScreen::HighRangeChecker() const {
@@ -191,7 +194,9 @@ void GameOverScreen::NewLevelChestReward() {
                                     ChestOrigins(levelChestRectTransfrom, journeyChestRestTransfrom));
 }
 
-void GameOverScreen::StartJourneyRoutine() { StartRoutine(SetUpSlidersForJourneyChest()); }
+void GameOverScreen::StartJourneyRoutine() {
+    StartRoutine(SetUpSlidersForJourneyChest());
+}
 
 engine::Routine GameOverScreen::SetUpSlidersForJourneyChest() {
     int last = GetLastJourneyChestReward();
@@ -207,8 +212,7 @@ engine::Routine GameOverScreen::SetUpSlidersForJourneyChest() {
     while (t < 1) {
         t += engine::Time::DeltaTime() * loadSpeed;
         float eased = curveLerp.Length() > 0 ? curveLerp.Evaluate(t) : t;
-        if (journeyChest)
-            journeyChest->SetValue(static_cast<float>(customLevel - 1) + std::clamp(eased, 0.0f, 1.0f));
+        if (journeyChest) journeyChest->SetValue(static_cast<float>(customLevel - 1) + std::clamp(eased, 0.0f, 1.0f));
         co_await engine::NextFrame{};
     }
     if (journeyChestProTxt) journeyChestProTxt->SetText(Progress(customLevel - lower, upper - lower));
@@ -242,7 +246,8 @@ void GameOverScreen::TriggerJourneyChest() {
 }
 
 void GameOverScreen::NewJourneyChestReward() {
-    QuillonUtils::Log("GlobalVariables.nextJourneyChestReward " + std::to_string(GlobalVariables::nextJourneyChestReward) +
+    QuillonUtils::Log("GlobalVariables.nextJourneyChestReward " +
+                      std::to_string(GlobalVariables::nextJourneyChestReward) +
                       " GlobalVariables.CurrentSelectedLevelIndex " + std::to_string(Level()));
     if (GlobalVariables::nextJourneyChestReward != Level()) {
         ShowButtons();
@@ -314,7 +319,8 @@ bool GameOverScreen::CheckIfRewardPressent(int streakNum, int milestoneNum, int 
     auto node = fortunePathElements[milestoneNum];
     if (marker && node) {
         marker->SetActive(true);
-        marker->Rect().SetWorldPosition({node->GetObjectRef()->Rect().WorldPosition().x, marker->Rect().WorldPosition().y});
+        marker->Rect().SetWorldPosition(
+            {node->GetObjectRef()->Rect().WorldPosition().x, marker->Rect().WorldPosition().y});
     }
     assignedChest.try_emplace(streakNum, indicatorNum);
     return true;
@@ -336,15 +342,22 @@ void GameOverScreen::CheckForFortunePathChest(int streakNum) {
     engine::Ref<engine::Object> origin = fortunePath ? fortunePath->GetObjectRef() : GetObjectRef();
     if (auto found = assignedChest.find(streakNum); found != assignedChest.end() && fortuneRewardIncator[found->second])
         origin = fortuneRewardIncator[found->second];
-    QuillEventHandler::TriggerEvent(EventID::EVENT_ON_UNLOCK_FORTUNE_CHEST,
-                                    EventSystem::PayloadTable{{"fortune_chest_rect", origin}, {"fortune_streak", streakNum}});
+    QuillEventHandler::TriggerEvent(
+        EventID::EVENT_ON_UNLOCK_FORTUNE_CHEST,
+        EventSystem::PayloadTable{{"fortune_chest_rect", origin}, {"fortune_streak", streakNum}});
 }
 
-void GameOverScreen::Callback_OnLevelChestRewardClaimed(const EventSystem::Payload&) { StartJourneyRoutine(); }
+void GameOverScreen::Callback_OnLevelChestRewardClaimed(const EventSystem::Payload&) {
+    StartJourneyRoutine();
+}
 
-void GameOverScreen::CallBack_ShowJourneyChest(const EventSystem::Payload&) { StartJourneyRoutine(); }
+void GameOverScreen::CallBack_ShowJourneyChest(const EventSystem::Payload&) {
+    StartJourneyRoutine();
+}
 
-void GameOverScreen::Callback_OnJourneyChestRewardClaimed(const EventSystem::Payload&) { SetupIfFortunePathAvailable(); }
+void GameOverScreen::Callback_OnJourneyChestRewardClaimed(const EventSystem::Payload&) {
+    SetupIfFortunePathAvailable();
+}
 
 void GameOverScreen::Callback_OnFortuneChestRewardClaimed(const EventSystem::Payload&) {
     QuillonUtils::DelayedCallback(Owner(), 1.0, [this] { ShowButtons(); });

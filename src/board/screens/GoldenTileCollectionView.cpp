@@ -30,7 +30,9 @@ int Required(const GoldenTileRewardData& data, int stage) {
     const auto* found = ScreenRules::FindStage(data, stage);
     return found ? found->goldenTileRequired : 0;
 }
-std::string Progress(int value, int of) { return std::to_string(value) + " / " + std::to_string(of); }
+std::string Progress(int value, int of) {
+    return std::to_string(value) + " / " + std::to_string(of);
+}
 }  // namespace
 
 void GoldenTileCollectionView::Start() {
@@ -40,8 +42,8 @@ void GoldenTileCollectionView::Start() {
 }
 
 void GoldenTileCollectionView::OnEnable() {
-    QuillEventHandler::AddListener(EventID::EVENT_ON_TIMER_RESTARTED, {this, &GoldenTileCollectionView::OnTimerRestarted},
-                                   5);
+    QuillEventHandler::AddListener(EventID::EVENT_ON_TIMER_RESTARTED,
+                                   {this, &GoldenTileCollectionView::OnTimerRestarted}, 5);
     QuillEventHandler::AddListener(EventID::EVENT_ON_GOLDENTILE_ANIM_COMPELETE,
                                    {this, &GoldenTileCollectionView::OnGoldenTileAnimComplete}, 5);
 }
@@ -141,8 +143,7 @@ void GoldenTileCollectionView::UpdateCurrentCollectionProgress() {
     auto slider = progressSlider;
     meterTween_ = engine::ui::ValueTo(progressSlider, target, 1.0f)
                       .OnUpdate([text, slider, required] {
-                          if (text && slider)
-                              text->SetText(Progress(static_cast<int>(slider->Value()), required));
+                          if (text && slider) text->SetText(Progress(static_cast<int>(slider->Value()), required));
                       })
                       .OnComplete(finish);
 }
@@ -171,9 +172,8 @@ void GoldenTileCollectionView::OnTimerRestarted(const EventSystem::Payload& arg)
     if (entry == table->end()) return;
     const auto* type = std::any_cast<TimerType>(&entry->second);
     if (!type || *type != TimerType::GoldenTileReward) return;
-    ScreenServices::Record("RecordGoldenTileProgress",
-                           {std::to_string(currentGoldenTileCount + collectedGoldenTile),
-                            std::to_string(Required(goldenTileRewardData, currentStage))});
+    ScreenServices::Record("RecordGoldenTileProgress", {std::to_string(currentGoldenTileCount + collectedGoldenTile),
+                                                        std::to_string(Required(goldenTileRewardData, currentStage))});
     currentStage = 1;
     SaveCurrentStage();
     if (auto storage = StorageManager::Instance()) storage->UpdatedCurrentGoldenTileCount(0);
@@ -188,11 +188,14 @@ engine::Ref<GoldenTileCollectionView> BuildGoldenTileCollectionView(engine::Ref<
     view->goldenTileRewardData = GoldenTileRewardScreen::stages;
     auto card = kit::Card(root, {.name = "Card", .size = {760, 220}});
     view->goldenTileTarget =
-        kit::Picture(root, {.name = "GoldenTile", .picture = kit::art::Icon("golden_tile"), .at = {-300, 0}, .size = {150, 150}})
+        kit::Picture(
+            root, {.name = "GoldenTile", .picture = kit::art::Icon("golden_tile"), .at = {-300, 0}, .size = {150, 150}})
             ->GetObjectRef();
-    view->progressSlider = kit::ProgressBar(root, {.name = "Meter", .at = {-20, -10}, .width = 380, .tone = kit::Tone::Reward});
+    view->progressSlider =
+        kit::ProgressBar(root, {.name = "Meter", .at = {-20, -10}, .width = 380, .tone = kit::Tone::Reward});
     view->progressValueText = kit::Label(root, {.text = "0 / 0", .at = {-20, 60}, .size = {380, 60}, .name = "Count"});
-    auto reward = kit::RewardItem(root, {.name = "Reward", .icon = kit::art::Icon("coins"), .amount = "0", .at = {270, 0}, .size = {150}});
+    auto reward = kit::RewardItem(
+        root, {.name = "Reward", .icon = kit::art::Icon("coins"), .amount = "0", .at = {270, 0}, .size = {150}});
     view->rewardObject = reward.root;
     view->nextRewardImage = reward.icon;
     view->rewardCountText = reward.amount;

@@ -20,7 +20,9 @@ namespace Quillon {
 using Key = PlayerPrefWrapper::PlayerPrefKeys;
 
 namespace {
-int SavedStage() { return PlayerPrefWrapper::GetSecurePlayerPrefsInt(Key::goldentile_collection_stage, 1); }
+int SavedStage() {
+    return PlayerPrefWrapper::GetSecurePlayerPrefsInt(Key::goldentile_collection_stage, 1);
+}
 void ShowReward(const engine::Ref<engine::ui::Image>& image, const engine::Ref<engine::ui::Label>& amount,
                 const GoldenTileStage& stage) {
     if (image) image->picture = ScreenRules::RewardPicture(stage.rewardType);
@@ -103,9 +105,12 @@ void GoldenTileRewardScreen::ClaimReward() {
     RewardHandler::AddRewardOfType(stage.rewardType, stage.rewardCount);
     ScreenServices::Record("RecordGoldenTileCompletion", {std::string(RewardTypeName(stage.rewardType))});
     switch (stage.rewardType) {
-        case RewardType::BuildCurrency: ScreenServices::UpdateBuildCurrency("golden_tile", stage.rewardCount, false); break;
+        case RewardType::BuildCurrency:
+            ScreenServices::UpdateBuildCurrency("golden_tile", stage.rewardCount, false);
+            break;
         case RewardType::Return3Powerups:
-            ScreenServices::UpdatePowerups("golden_tiles", ScreenServices::PowerUp::Super_Undo, stage.rewardCount, false);
+            ScreenServices::UpdatePowerups("golden_tiles", ScreenServices::PowerUp::Super_Undo, stage.rewardCount,
+                                           false);
             break;
         case RewardType::UndoPowerups:
             ScreenServices::UpdatePowerups("golden_tiles", ScreenServices::PowerUp::Undo, stage.rewardCount, false);

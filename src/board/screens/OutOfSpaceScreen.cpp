@@ -23,8 +23,12 @@ using ScreenServices::AdEvent;
 using ScreenServices::AdPage;
 
 namespace {
-bool IsDaily() { return GlobalVariables::SelectedGameType == GameType::DailyPuzzle; }
-int CoinBalance() { return PlayerResourceManager::Instance ? PlayerResourceManager::Instance->GetCoinBalance() : 0; }
+bool IsDaily() {
+    return GlobalVariables::SelectedGameType == GameType::DailyPuzzle;
+}
+int CoinBalance() {
+    return PlayerResourceManager::Instance ? PlayerResourceManager::Instance->GetCoinBalance() : 0;
+}
 void Show(const engine::Ref<engine::Object>& object, bool show) {
     if (object) object->SetActive(show);
 }
@@ -38,7 +42,9 @@ void Grey(const engine::Ref<engine::Object>& object, bool grey) {
 }
 }  // namespace
 
-void OutOfSpaceScreen::Awake() { Instance = this; }
+void OutOfSpaceScreen::Awake() {
+    Instance = this;
+}
 
 void OutOfSpaceScreen::OnDestroy() {
     if (Instance.Get() == this) Instance.Reset();
@@ -70,8 +76,7 @@ void OutOfSpaceScreen::AnimateOutOfTimePanel() {
     auto sequence = engine::Tween::Sequence(GetObjectRef());
     sequence.Insert(1.5f, engine::tween::LocalMove(bannerPanel, home, 0.4f).SetEase(engine::Ease::InBack));
     if (bannerCanvasGroup) sequence.Insert(1.5f, engine::ui::Fade(bannerCanvasGroup, 0, 0.4f));
-    if (popupPanel)
-        sequence.Insert(1.5f, engine::tween::Scale(popupPanel, 1.0f, 0.4f).SetEase(engine::Ease::OutBack));
+    if (popupPanel) sequence.Insert(1.5f, engine::tween::Scale(popupPanel, 1.0f, 0.4f).SetEase(engine::Ease::OutBack));
     if (popupPanelCanvasGroup)
         sequence.Insert(1.5f, engine::ui::Fade(popupPanelCanvasGroup, 1, 0.4f).SetEase(engine::Ease::OutBack));
     auto hold = holdToSeePanel;
@@ -99,10 +104,9 @@ void OutOfSpaceScreen::CheckToResetRewardedAdsCountForOoutOfSpace() {
 }
 
 bool OutOfSpaceScreen::CanShowRewardedVideoAdForPlayOn() const {
-    return ScreenRules::VideoContinueAllowed(GlobalVariables::SelectedGameType, ScreenServices::Segment(),
-                                             GlobalVariables::HighestUnlockedLevel,
-                                             PlayerPrefWrapper::GetPlayerPrefsInt(Key::out_of_space_rv_ads_watched, 0),
-                                             GlobalVariables::userCountry);
+    return ScreenRules::VideoContinueAllowed(
+        GlobalVariables::SelectedGameType, ScreenServices::Segment(), GlobalVariables::HighestUnlockedLevel,
+        PlayerPrefWrapper::GetPlayerPrefsInt(Key::out_of_space_rv_ads_watched, 0), GlobalVariables::userCountry);
 }
 
 void OutOfSpaceScreen::InitPlayOnButton() {
@@ -227,8 +231,7 @@ void OutOfSpaceScreen::CheckForExitConfirmationPopup() {
 
 void OutOfSpaceScreen::OnClickAdsToContinueFromOutOfSpace() {
     if (decided_ || videoPending_) return;
-    if (ScreenServices::ShowRewardedAd(IsDaily() ? AdPage::daily_play_on : AdPage::level_play_on))
-        videoPending_ = true;
+    if (ScreenServices::ShowRewardedAd(IsDaily() ? AdPage::daily_play_on : AdPage::level_play_on)) videoPending_ = true;
 }
 
 void OutOfSpaceScreen::OnClickPlayOnWhenAdIsNotAvailable() {

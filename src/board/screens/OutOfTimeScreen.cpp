@@ -28,8 +28,7 @@ void OutOfTimeScreen::Start() {
     if (outOfTimePanelGroup) engine::ui::Fade(outOfTimePanelGroup, 1, 0.5f);
     if (popupPanel) popupPanel->Rect().SetLocalScale(0.0f);
     if (popupPanelCanvasGroup) popupPanelCanvasGroup->alpha = 0;
-    if (popupPanel)
-        engine::tween::Scale(popupPanel, 1.0f, 0.4f).SetEase(engine::Ease::OutBack).SetDelay(0.5f);
+    if (popupPanel) engine::tween::Scale(popupPanel, 1.0f, 0.4f).SetEase(engine::Ease::OutBack).SetDelay(0.5f);
     if (popupPanelCanvasGroup)
         engine::ui::Fade(popupPanelCanvasGroup, 1, 0.4f).SetEase(engine::Ease::OutBack).SetDelay(0.5f);
 }

@@ -26,8 +26,8 @@ int Remainder(int level) {
 
 ButtonPlan PlanButtons(GameType gameType, int level) {
     ButtonPlan plan;
-    plan.showContinue = gameType == GameType::LevelMatch &&
-                        (level < QuillonConfig::SHOW_ALL_BUTTON_ON_LEVEL || Remainder(level) != 0);
+    plan.showContinue =
+        gameType == GameType::LevelMatch && (level < QuillonConfig::SHOW_ALL_BUTTON_ON_LEVEL || Remainder(level) != 0);
     plan.showHome = gameType == GameType::DailyPuzzle || level >= QuillonConfig::SHOW_ALL_BUTTON_ON_LEVEL;
     plan.delayHome = plan.showHome && CanDelayToShowHomeButton(level);
     return plan;
@@ -53,7 +53,9 @@ const GoldenTileStage* FindStage(const GoldenTileRewardData& data, int stageInde
     return nullptr;
 }
 
-int StageCount(const GoldenTileRewardData& data) { return static_cast<int>(data.rewardData.size()); }
+int StageCount(const GoldenTileRewardData& data) {
+    return static_cast<int>(data.rewardData.size());
+}
 
 std::string RewardPicture(RewardType type) {
     switch (type) {
@@ -142,10 +144,9 @@ bool FortuneChestAt(int streakNumber, const std::vector<int>& fortuneChestKeys) 
     return std::find(fortuneChestKeys.begin(), fortuneChestKeys.end(), streakNumber) != fortuneChestKeys.end();
 }
 
-bool VideoContinueAllowed(GameType gameType, const SegmentLimits& segment, int highestUnlockedLevel,
-                          int videosToday, const std::string& userCountry) {
-    if (gameType == GameType::DailyPuzzle)
-        return videosToday < (userCountry == "us" ? USA_ANDROID : ROW_ANDROID);
+bool VideoContinueAllowed(GameType gameType, const SegmentLimits& segment, int highestUnlockedLevel, int videosToday,
+                          const std::string& userCountry) {
+    if (gameType == GameType::DailyPuzzle) return videosToday < (userCountry == "us" ? USA_ANDROID : ROW_ANDROID);
     if (segment.playerType == PlayerType::ANDROID_PAYER && highestUnlockedLevel >= segment.rvUnlockPayer)
         return videosToday < segment.rvLimitPayer;
     if (segment.playerType == PlayerType::ANDROID_NON_PAYER && highestUnlockedLevel >= segment.rvUnlockNonPayer)

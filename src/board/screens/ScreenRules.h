@@ -74,8 +74,8 @@ struct SegmentLimits {
 };
 inline constexpr int USA_ANDROID = 2;
 inline constexpr int ROW_ANDROID = 5;
-bool VideoContinueAllowed(GameType gameType, const SegmentLimits& segment, int highestUnlockedLevel,
-                          int videosToday, const std::string& userCountry);
+bool VideoContinueAllowed(GameType gameType, const SegmentLimits& segment, int highestUnlockedLevel, int videosToday,
+                          const std::string& userCountry);
 
 // The text of today's date by which the daily counters reset: one stable text per calendar day of the
 // device's local time.

@@ -26,7 +26,9 @@ void Connect(Connections connections) {
     OutOfTimeContinues() = 0;
 }
 
-Connections& Connected() { return Held(); }
+Connections& Connected() {
+    return Held();
+}
 
 void Record(std::string_view operation, std::vector<std::string> arguments) {
     if (Held().record) Held().record(operation, arguments);
@@ -55,9 +57,15 @@ std::optional<AdEvent> AdEventOf(const EventSystem::Payload& payload) {
     return std::nullopt;
 }
 
-bool ShowRewardedAd(AdPage page) { return Held().showRewardedAd ? Held().showRewardedAd(page) : false; }
-bool ShowInterstitial(AdPage page) { return Held().showInterstitial ? Held().showInterstitial(page) : false; }
-bool IsRewardedAdAvailable() { return Held().isRewardedAdAvailable ? Held().isRewardedAdAvailable() : false; }
+bool ShowRewardedAd(AdPage page) {
+    return Held().showRewardedAd ? Held().showRewardedAd(page) : false;
+}
+bool ShowInterstitial(AdPage page) {
+    return Held().showInterstitial ? Held().showInterstitial(page) : false;
+}
+bool IsRewardedAdAvailable() {
+    return Held().isRewardedAdAvailable ? Held().isRewardedAdAvailable() : false;
+}
 void ShowBannerAds() {
     if (Held().bannerAds) Held().bannerAds(true);
 }
@@ -70,12 +78,16 @@ void ShowMrecAds(AdPage page) {
 void HideMrecAds() {
     if (Held().mrecAds) Held().mrecAds(false, AdPage::level_victory);
 }
-bool IsAdSdkInitialised() { return Held().isAdSdkInitialised ? Held().isAdSdkInitialised() : true; }
+bool IsAdSdkInitialised() {
+    return Held().isAdSdkInitialised ? Held().isAdSdkInitialised() : true;
+}
 void InitialiseAdSdk() {
     if (Held().initialiseAdSdk) Held().initialiseAdSdk();
 }
 
-bool CheckForRateUsPromptEligibility() { return Held().rateUsEligible ? Held().rateUsEligible() : false; }
+bool CheckForRateUsPromptEligibility() {
+    return Held().rateUsEligible ? Held().rateUsEligible() : false;
+}
 void ShowRateUsPrompt() {
     if (Held().showRateUs) Held().showRateUs();
 }
@@ -98,18 +110,30 @@ const ChestBase& FortuneChests() {
 void PushChest(ChestType type) {
     if (Held().pushChest) Held().pushChest(type);
 }
-bool IsChestStackEmpty() { return Held().isChestStackEmpty ? Held().isChestStackEmpty() : true; }
+bool IsChestStackEmpty() {
+    return Held().isChestStackEmpty ? Held().isChestStackEmpty() : true;
+}
 
-bool HasChestManager() { return static_cast<bool>(Held().pushChest); }
+bool HasChestManager() {
+    return static_cast<bool>(Held().pushChest);
+}
 
-int GetFortunePathProgress() { return Held().fortunePathProgress ? Held().fortunePathProgress() : 0; }
+int GetFortunePathProgress() {
+    return Held().fortunePathProgress ? Held().fortunePathProgress() : 0;
+}
 void ResetFortunePath() {
     if (Held().resetFortunePath) Held().resetFortunePath();
 }
-Date DailyPuzzleDate() { return Held().dailyPuzzleDate ? Held().dailyPuzzleDate() : Date{}; }
+Date DailyPuzzleDate() {
+    return Held().dailyPuzzleDate ? Held().dailyPuzzleDate() : Date{};
+}
 
-int GetNoOfAttempts() { return Held().noOfAttempts ? Held().noOfAttempts() : 1; }
-int CollectedGoldenTileCount() { return Held().collectedGoldenTileCount ? Held().collectedGoldenTileCount() : 0; }
+int GetNoOfAttempts() {
+    return Held().noOfAttempts ? Held().noOfAttempts() : 1;
+}
+int CollectedGoldenTileCount() {
+    return Held().collectedGoldenTileCount ? Held().collectedGoldenTileCount() : 0;
+}
 void MarkLevelFinished() {
     if (Held().markLevelFinished) Held().markLevelFinished();
 }
@@ -119,7 +143,9 @@ void SaveGoldenTileCollected() {
 bool ReturnThreeForCoins(bool fromOutOfSpace) {
     return Held().returnThreeForCoins ? Held().returnThreeForCoins(fromOutOfSpace) : false;
 }
-bool FreePlayOn() { return Held().freePlayOn ? Held().freePlayOn() : false; }
+bool FreePlayOn() {
+    return Held().freePlayOn ? Held().freePlayOn() : false;
+}
 void ContinueNextLevel() {
     if (Held().continueNextLevel) Held().continueNextLevel();
 }
@@ -142,7 +168,9 @@ void IncrementOutOfTimeCounter() {
     else
         ++OutOfTimeContinues();
 }
-ScreenRules::SegmentLimits Segment() { return Held().segment ? Held().segment() : ScreenRules::SegmentLimits{}; }
+ScreenRules::SegmentLimits Segment() {
+    return Held().segment ? Held().segment() : ScreenRules::SegmentLimits{};
+}
 
 std::optional<engine::Vec2> GoldenTileRewardPosition() {
     return Held().goldenTileRewardPosition ? Held().goldenTileRewardPosition() : std::nullopt;
