@@ -12,7 +12,6 @@
 #include "board/screens/OutOfSpaceScreen.h"
 #include "board/screens/OutOfTimeScreen.h"
 #include "board/screens/ScreenServices.h"
-#include "economy/home/MainNavigationScreen.h"
 #include "economy/tables/GameTables.h"
 #include "framework/utils/QuillonUtils.h"
 #include "framework/windows/WindowTemplates.h"
@@ -142,10 +141,6 @@ void ConnectLevelEndWindows() {
         if (PlayOnCoins::instance) PlayOnCoins::instance->IncrementOutOfTimeCounter();
     };
     c.segment = SegmentOfPlayer;
-    c.goldenTileRewardPosition = []() -> std::optional<engine::Vec2> {
-        if (!MainNavigationScreen::Instance) return std::nullopt;
-        return MainNavigationScreen::Instance->GetGoldenTileRewardPosition();
-    };
     ScreenServices::Connect(std::move(c));
 }
 

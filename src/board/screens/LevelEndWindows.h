@@ -3,7 +3,7 @@
 // Puts the level-end windows into the game: registers their templates under their window keys, loads
 // the tables they read (chests, journey, fortune chests, golden-tile stages), and connects their calls
 // to the neighbours that run in this build (analytics, the currency tracker, the level flow, its
-// continue prices, the player's segment and the home screen's golden-tile anchor).
+// continue prices, and the player's segment).
 
 #include <filesystem>
 
