@@ -1,6 +1,7 @@
 #include "board/screens/ExitConfirmationPopup.h"
 #include "board/screens/ScreenParts.h"
 #include "engine/ui/Image.h"
+#include "framework/kit/Art.h"
 #include "framework/kit/Kit.h"
 
 namespace Quillon {
@@ -68,27 +69,27 @@ engine::Ref<engine::Object> ExitConfirmationPopupTemplate(engine::Ref<engine::Ob
         ->GetObjectRef()
         ->SetParent(popup->payToContinueBtn, true);
 
-    // The win streak's own panel, over the rest while it is up.
-    auto streak = kit::Place(panel, "FortunePath", {0, -40}, {980, 1180});
+    // The win streak's own panel covers the whole panel, its close button over the popup's own.
+    auto streak = kit::Place(panel, "FortunePath", {0, 0}, {980, 1180});
     popup->fortunePathPopup = ScreenParts::Group(streak, 0);
     popup->fortunePathPopup->blocksRaycasts = false;
     popup->fortunePathPopup->interactable = false;
-    auto face = kit::Card(streak, {.name = "Face", .size = {940, 1080}});
-    (void)face;
-    kit::Picture(streak, {.name = "Glow", .picture = kit::art::Kit("glow"), .at = {0, 250}, .size = {520, 520}});
+    kit::detail::Sliced(kit::Fill(streak, "Face"), kit::art::Kit("panel"), kit::detail::kPanelBorders, true);
+    kit::Ribbon(streak, {.name = "Title", .text = "Win Streak", .at = {0, 584}, .width = 1060});
+    kit::Picture(streak, {.name = "Glow", .picture = kit::art::Kit("glow"), .at = {0, 230}, .size = {520, 520}});
     kit::Picture(streak,
-                 {.name = "Streak", .picture = kit::art::Icon("fortune_path"), .at = {0, 250}, .size = {300, 300}});
+                 {.name = "Streak", .picture = kit::art::Icon("fortune_path"), .at = {0, 230}, .size = {300, 300}});
     kit::Body(streak,
-              {.text = "You will lose your win streak!", .at = {0, -10}, .size = {820, 150}, .name = "Message"});
+              {.text = "You will lose your win streak!", .at = {0, -20}, .size = {820, 150}, .name = "Message"});
     kit::Button(streak, {.name = "quit",
                          .label = "Quit",
-                         .at = {0, -220},
+                         .at = {0, -260},
                          .tone = kit::Tone::Leave,
-                         .size = {460, 160},
+                         .size = {460, 170},
                          .onClick = kit::Call(popup, &ExitConfirmationPopup::OnClickFortunePathQuit)});
     kit::IconButton(streak, {.name = "close",
                              .icon = kit::art::Kit("close_mark"),
-                             .at = {420, 490},
+                             .at = {456, 556},
                              .tone = kit::Tone::Leave,
                              .size = 140,
                              .onClick = kit::Call(popup, &ExitConfirmationPopup::OnClickFortunePathClose)});

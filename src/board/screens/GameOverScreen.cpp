@@ -131,7 +131,9 @@ void GameOverScreen::CheckMode() {
 engine::Routine GameOverScreen::Animate() {
     CheckMode();
     GiveReward();
-    if (levelNumberText) levelNumberText->SetText("Level " + std::to_string(Level()) + " Complete!");
+    if (levelNumberText)
+        levelNumberText->SetText(IsDaily() ? std::string("Puzzle Complete!")
+                                           : "Level " + std::to_string(Level()) + " Complete!");
     co_await engine::WaitForSeconds{waitForAnimation};
     Play(rewardCoinParticle);
     engine::ui::Fade(rewardCoin, 1, 0.25f).OnComplete([this] {

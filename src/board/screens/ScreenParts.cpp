@@ -14,26 +14,33 @@ engine::Ref<engine::ui::CanvasGroup> Group(const engine::Ref<engine::Object>& ob
 engine::Ref<engine::ui::ParticleSystem> Confetti(const engine::Ref<engine::Object>& parent) {
     auto object = engine::Object::Create("Confetti", parent);
     object->Rect().SetSizeDelta({10, 10});
-    object->Rect().SetAnchoredPosition({0, 900});
-    auto confetti = object->Add<engine::ui::ParticleSystem>();
-    confetti->picture = kit::art::Kit("badge");
-    confetti->duration = 2.5f;
-    confetti->bursts = {{0.05f, 70}, {0.5f, 40}};
-    confetti->maxParticles = 160;
-    confetti->lifetime = {1.8f, 2.6f};
-    confetti->speed = {500, 1100};
-    confetti->size = {22, 38};
-    confetti->direction = 90;
-    confetti->spread = 150;
-    confetti->gravity = {0, -1300};
-    confetti->drag = 0.6f;
-    confetti->rotation = {0, 360};
-    confetti->angularVelocity = {-420, 420};
-    confetti->shapeRadius = 240;
-    confetti->startColor = kit::Rgb(0xffd24a);
-    confetti->endColor = kit::Rgb(0x7ed957, 0);
-    confetti->endSizeFactor = 0.7f;
-    return confetti;
+    object->Rect().SetAnchoredPosition({0, 700});
+    // Four colours of paper, each its own burst, so the pieces differ as real confetti does.
+    static constexpr unsigned kColours[] = {0xffd24a, 0xff7a6b, 0x6fd46a, 0x5cb8ff};
+    engine::Ref<engine::ui::ParticleSystem> first;
+    for (unsigned colour : kColours) {
+        auto paper = engine::Object::Create("Paper", object);
+        paper->Rect().SetSizeDelta({10, 10});
+        auto confetti = paper->Add<engine::ui::ParticleSystem>();
+        confetti->duration = 2.5f;
+        confetti->bursts = {{0.05f, 22}, {0.45f, 12}};
+        confetti->maxParticles = 60;
+        confetti->lifetime = {1.8f, 2.6f};
+        confetti->speed = {600, 1200};
+        confetti->size = {18, 30};
+        confetti->direction = 90;
+        confetti->spread = 140;
+        confetti->gravity = {0, -1400};
+        confetti->drag = 0.7f;
+        confetti->rotation = {0, 360};
+        confetti->angularVelocity = {-480, 480};
+        confetti->shapeRadius = 260;
+        confetti->startColor = kit::Rgb(colour);
+        confetti->endColor = kit::Rgb(colour, 0);
+        confetti->endSizeFactor = 0.8f;
+        if (!first) first = confetti;
+    }
+    return first;
 }
 
 engine::Ref<engine::ui::ParticleSystem> Glitter(const engine::Ref<engine::Object>& parent, engine::Vec2 at,
