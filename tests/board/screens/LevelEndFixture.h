@@ -28,6 +28,7 @@ protected:
         StartWorld();
         Launch();
         engine::Object::Create("Storage")->Add<StorageManager>();
+        engine::Object::Create("Lives")->Add<LivesManager>();
         RegisterWindowTemplate(Window::GameOverScreen, GameOverScreenTemplate);
         RegisterWindowTemplate(Window::OutOfSpaceScreen, OutOfSpaceScreenTemplate);
         RegisterWindowTemplate(Window::OutOfTimePopup, OutOfTimeScreenTemplate);
