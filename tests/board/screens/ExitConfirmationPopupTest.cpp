@@ -29,7 +29,9 @@ protected:
         Press(Window::OutOfSpaceScreen, "Panel/give-up");
         Frames(60);
     }
-    engine::Ref<ExitConfirmationPopup> Popup() { return WindowOf<ExitConfirmationPopup>(Window::ExitConfirmationPopup); }
+    engine::Ref<ExitConfirmationPopup> Popup() {
+        return WindowOf<ExitConfirmationPopup>(Window::ExitConfirmationPopup);
+    }
     int Lives() { return LivesManager::Instance()->getCurrentLives(); }
     struct Counter {
         int defeats = 0;
