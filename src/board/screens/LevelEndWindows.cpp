@@ -85,7 +85,7 @@ ScreenRules::SegmentLimits SegmentOfPlayer() {
 }
 }  // namespace
 
-void ConnectLevelEndWindows() {
+ScreenServices::Connections ScreenServices::RunningNeighbours() {
     ScreenServices::Connections c;
     c.record = RecordToAnalytics;
     c.setTotalCollectedGoldenTiles = [](int tiles) {
@@ -141,7 +141,11 @@ void ConnectLevelEndWindows() {
         if (PlayOnCoins::instance) PlayOnCoins::instance->IncrementOutOfTimeCounter();
     };
     c.segment = SegmentOfPlayer;
-    ScreenServices::Connect(std::move(c));
+    return c;
+}
+
+void ConnectLevelEndWindows() {
+    ScreenServices::Connect({});
 }
 
 void RegisterLevelEndWindows(const std::filesystem::path& contentDir) {

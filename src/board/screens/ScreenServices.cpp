@@ -6,24 +6,56 @@ namespace Quillon::ScreenServices {
 
 namespace {
 Connections& Held() {
-    static Connections connections;
+    static Connections connections = RunningNeighbours();
     return connections;
 }
-// Until the level flow connects its own counters, the prices follow these.
-int& OutOfSpaceContinues() {
-    static int count = 0;
-    return count;
-}
-int& OutOfTimeContinues() {
-    static int count = 0;
-    return count;
+
+template <class F>
+void FillFrom(F& member, const F& fallback) {
+    if (!member) member = fallback;
 }
 }  // namespace
 
-void Connect(Connections connections) {
-    Held() = std::move(connections);
-    OutOfSpaceContinues() = 0;
-    OutOfTimeContinues() = 0;
+void Connect(Connections c) {
+    const Connections running = RunningNeighbours();
+    FillFrom(c.record, running.record);
+    FillFrom(c.setTotalCollectedGoldenTiles, running.setTotalCollectedGoldenTiles);
+    FillFrom(c.currency, running.currency);
+    FillFrom(c.adEventOf, running.adEventOf);
+    FillFrom(c.showRewardedAd, running.showRewardedAd);
+    FillFrom(c.showInterstitial, running.showInterstitial);
+    FillFrom(c.isRewardedAdAvailable, running.isRewardedAdAvailable);
+    FillFrom(c.bannerAds, running.bannerAds);
+    FillFrom(c.mrecAds, running.mrecAds);
+    FillFrom(c.isAdSdkInitialised, running.isAdSdkInitialised);
+    FillFrom(c.initialiseAdSdk, running.initialiseAdSdk);
+    FillFrom(c.rateUsEligible, running.rateUsEligible);
+    FillFrom(c.showRateUs, running.showRateUs);
+    FillFrom(c.levelChests, running.levelChests);
+    FillFrom(c.journeyChests, running.journeyChests);
+    FillFrom(c.fortuneChests, running.fortuneChests);
+    FillFrom(c.pushChest, running.pushChest);
+    FillFrom(c.isChestStackEmpty, running.isChestStackEmpty);
+    FillFrom(c.fortunePathProgress, running.fortunePathProgress);
+    FillFrom(c.resetFortunePath, running.resetFortunePath);
+    FillFrom(c.dailyPuzzleDate, running.dailyPuzzleDate);
+    FillFrom(c.noOfAttempts, running.noOfAttempts);
+    FillFrom(c.collectedGoldenTileCount, running.collectedGoldenTileCount);
+    FillFrom(c.markLevelFinished, running.markLevelFinished);
+    FillFrom(c.saveGoldenTileCollected, running.saveGoldenTileCollected);
+    FillFrom(c.returnThreeForCoins, running.returnThreeForCoins);
+    FillFrom(c.freePlayOn, running.freePlayOn);
+    FillFrom(c.continueNextLevel, running.continueNextLevel);
+    FillFrom(c.playOnPrice, running.playOnPrice);
+    FillFrom(c.playOnPriceOutOfTime, running.playOnPriceOutOfTime);
+    FillFrom(c.incrementPlayOnCounter, running.incrementPlayOnCounter);
+    FillFrom(c.incrementOutOfTimeCounter, running.incrementOutOfTimeCounter);
+    FillFrom(c.segment, running.segment);
+    FillFrom(c.goldenTileRewardPosition, running.goldenTileRewardPosition);
+    FillFrom(c.showRewardCollectionAnimation, running.showRewardCollectionAnimation);
+    FillFrom(c.playSfx, running.playSfx);
+    FillFrom(c.playHaptic, running.playHaptic);
+    Held() = std::move(c);
 }
 
 Connections& Connected() {
@@ -150,23 +182,16 @@ void ContinueNextLevel() {
     if (Held().continueNextLevel) Held().continueNextLevel();
 }
 int PlayOnPrice() {
-    return Held().playOnPrice ? Held().playOnPrice() : ScreenRules::ContinuePrice(OutOfSpaceContinues());
+    return Held().playOnPrice ? Held().playOnPrice() : ScreenRules::ContinuePrice(0);
 }
 int PlayOnPriceOutOfTime() {
-    return Held().playOnPriceOutOfTime ? Held().playOnPriceOutOfTime()
-                                       : ScreenRules::ContinuePrice(OutOfTimeContinues());
+    return Held().playOnPriceOutOfTime ? Held().playOnPriceOutOfTime() : ScreenRules::ContinuePrice(0);
 }
 void IncrementPlayOnCounter() {
-    if (Held().incrementPlayOnCounter)
-        Held().incrementPlayOnCounter();
-    else
-        ++OutOfSpaceContinues();
+    if (Held().incrementPlayOnCounter) Held().incrementPlayOnCounter();
 }
 void IncrementOutOfTimeCounter() {
-    if (Held().incrementOutOfTimeCounter)
-        Held().incrementOutOfTimeCounter();
-    else
-        ++OutOfTimeContinues();
+    if (Held().incrementOutOfTimeCounter) Held().incrementOutOfTimeCounter();
 }
 ScreenRules::SegmentLimits Segment() {
     return Held().segment ? Held().segment() : ScreenRules::SegmentLimits{};

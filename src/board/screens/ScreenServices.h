@@ -4,7 +4,8 @@
 // chest manager, the fortune path, the daily puzzle's date, the level flow and its continue prices, the
 // home screen's golden-tile anchor and fly-in, sounds and haptics. Gathered here so the windows name
 // none of them; each forwards to its owner once start-up connects it (Connect) and otherwise does the
-// harmless thing: no event sent, no ad shown, no chest waiting.
+// harmless thing: no event sent, no ad shown, no chest waiting. The neighbours that run in this build
+// are connected from the start.
 
 #include <functional>
 #include <optional>
@@ -97,8 +98,13 @@ struct Connections {
     std::function<void(std::string_view clip, float volume)> playSfx;
     std::function<void(int preset)> playHaptic;
 };
+// Connects the windows' calls; a member left empty goes to the neighbour that runs in this build, as
+// RunningNeighbours gives it, or does the harmless thing.
 void Connect(Connections connections);
 Connections& Connected();
+// The neighbours of this build (analytics, the currency tracker, the level flow, its continue prices and
+// the player's segment), each reached through its published instance at the moment of the call.
+Connections RunningNeighbours();
 
 // --- Analytics ---
 void Record(std::string_view operation, std::vector<std::string> arguments = {});

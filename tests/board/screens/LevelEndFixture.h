@@ -18,6 +18,7 @@
 #include "framework/events/QuillEventHandler.h"
 #include "framework/save/StorageManager.h"
 #include "framework/windows/WindowsFixture.h"
+#include "services/ads/AdEventData.h"
 
 namespace Quillon::testing {
 
@@ -97,6 +98,11 @@ protected:
             calls.push_back("free continue");
             return true;
         };
+        outOfSpaceContinues = outOfTimeContinues = 0;
+        c.playOnPrice = [this] { return ScreenRules::ContinuePrice(outOfSpaceContinues); };
+        c.playOnPriceOutOfTime = [this] { return ScreenRules::ContinuePrice(outOfTimeContinues); };
+        c.incrementPlayOnCounter = [this] { ++outOfSpaceContinues; };
+        c.incrementOutOfTimeCounter = [this] { ++outOfTimeContinues; };
         c.segment = [] { return ScreenRules::SegmentLimits{ScreenRules::PlayerType::ANDROID_NON_PAYER, 6, 3, 6, 5}; };
         ScreenServices::Connect(std::move(c));
     }
@@ -122,8 +128,11 @@ protected:
         object->Get<kit::QuillonButton>()->Press();
         Frames(1);
     }
+    // The ad service's report, as it sends it.
     static void AdState(ScreenServices::AdEvent event) {
-        EventSystem::QuillEventHandler::TriggerEvent(EventID::EVENT_AD_STATE, event);
+        AdEventData data;
+        data.adEvent = static_cast<AdEvent>(static_cast<int>(event));
+        EventSystem::QuillEventHandler::TriggerEvent(EventID::EVENT_AD_STATE, data);
     }
     int Coins() const { return PlayerResourceManager::Instance->GetCoinBalance(); }
     int Count(const std::string& line) const { return static_cast<int>(std::count(calls.begin(), calls.end(), line)); }
@@ -140,6 +149,8 @@ protected:
     int streak = 0;
     int attempts = 1;
     int levelGoldenTiles = 0;
+    int outOfSpaceContinues = 0;
+    int outOfTimeContinues = 0;
 };
 
 }  // namespace Quillon::testing
