@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "board/screens/GoldenTileCollectionView.h"
 #include "board/screens/LevelEndFixture.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/ContentFiles.h"
@@ -102,6 +103,13 @@ TEST_F(LevelEndLookTest, EachWindow) {
     Open(Window::GoldenTileRewardScreen, ScreenType::Additive);
     Frames(90);
     Shot("golden_reward");
+    manager->CloseLastAdditiveScreen();
+    Open(Window::MainNavigation, ScreenType::Replace);
+    Frames(30);
+    StorageManager::Instance()->UpdatedCurrentGoldenTileCount(12);
+    BuildGoldenTileCollectionView(Live(Window::MainNavigation), {0, 400});
+    Frames(5);
+    Shot("golden_meter");
 }
 
 }  // namespace
