@@ -7,6 +7,7 @@
 
 #include "app/Scenes.h"
 #include "board/hud/LevelWindows.h"
+#include "board/screens/LevelEndWindows.h"
 #include "board/tiles/BoardTemplates.h"
 #include "economy/home/MainNavigationScreen.h"
 #include "engine/content/ContentSystem.h"
@@ -95,6 +96,7 @@ void Launch(const LaunchOptions& options) {
         RegisterBoardTemplates();
         RegisterLevelWindowTemplates();
         RegisterHomeTemplates();
+        RegisterLevelEndWindows(options.contentDir);
     } catch (const engine::content::ContentError& error) {
         throw LaunchError(error.what());
     }
