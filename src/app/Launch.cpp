@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/Scenes.h"
+#include "economy/chests/ChestWindows.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/content/Settings.h"
 #include "engine/scene/Scene.h"
@@ -93,6 +94,7 @@ void Launch(const LaunchOptions& options) {
         RegisterLoadingScreenTemplate(ReadLoadingQuotes(options.contentDir / "tables/quotes.json"));
         RegisterBoardTemplates();
         RegisterLevelWindowTemplates();
+        RegisterChestWindows(options.contentDir);
     } catch (const engine::content::ContentError& error) {
         throw LaunchError(error.what());
     }
