@@ -58,7 +58,7 @@ void CollectionRewardCollection::Fly(Action landed) {
         engine::Delay(this, kWaitAfterLanding, landed);
     };
     if (rewardCollectionAnimator)
-        rewardCollectionAnimator->ShowRewardCollectionAnimation(after);
+        rewardCollectionAnimator(after);
     else
         after();
 }

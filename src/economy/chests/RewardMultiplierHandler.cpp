@@ -91,10 +91,11 @@ void RewardMultiplierHandler::SetUpButton() {
         DeActivateTimerHandler();
         UnlockButton(online);
     } else {
+        // The blocker carries the countdown, so it shows before the timer starts ticking.
+        if (blocker) blocker->SetActive(true);
         ActivateTimerHandler();
         StartTimer();
         if (rewardMultiplierButton) rewardMultiplierButton->SetInteractable(false);
-        if (blocker) blocker->SetActive(true);
     }
     if (rewardMultiplierTxt)
         rewardMultiplierTxt->SetText(fmt::format("X{}", GlobalVariables::GetRVRewardMultiplierData().rewardMultiplier));
@@ -180,6 +181,8 @@ void RewardMultiplierHandler::OnAdState(const EventSystem::Payload& arg) {
 namespace Quillon {
 
 engine::Ref<RewardMultiplierHandler> RewardMultiplierWidget(engine::Ref<engine::Object> parent, engine::Vec2 at) {
+    // Every reference is in place before the handler wakes.
+    engine::Construction construction;
     auto root = kit::Place(parent, "RewardMultiplier", at, {520, 190});
     auto handler = root->Add<RewardMultiplierHandler>();
     auto button =
