@@ -116,7 +116,7 @@ void SetUpParticles(ChestAnimator& animator, Ref<engine::Object> stage) {
         particles->angularVelocity = {-400, 400};
         particles->lifetime = {1.4f, 2.0f};
         particles->startColor = kit::Rgb(0xff8a65);
-        particles->endColor = kit::Rgb(0x7fd4a0, 0.2f);
+        particles->endColor = kit::Rgb(0xffd45c, 0);
         return particles;
     };
     animator.confettiLeftParticle = confetti("ConfettiLeft", -560, 65);
