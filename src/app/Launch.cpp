@@ -9,6 +9,7 @@
 #include "board/hud/LevelWindows.h"
 #include "board/screens/LevelEndWindows.h"
 #include "board/tiles/BoardTemplates.h"
+#include "economy/chests/ChestWindows.h"
 #include "economy/home/MainNavigationScreen.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/content/Settings.h"
@@ -97,6 +98,7 @@ void Launch(const LaunchOptions& options) {
         RegisterLevelWindowTemplates();
         RegisterHomeTemplates();
         RegisterLevelEndWindows(options.contentDir);
+        RegisterChestWindows(options.contentDir);
     } catch (const engine::content::ContentError& error) {
         throw LaunchError(error.what());
     }

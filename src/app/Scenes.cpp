@@ -2,6 +2,7 @@
 
 #include "app/StartOrder.h"
 #include "app/WindowMap.h"
+#include "economy/chests/ChestWindows.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "framework/content/AdressableAssetLoader.h"
@@ -37,6 +38,7 @@ void BuildHomeScene() {
     manager->m_CanvasParent = canvas;
     FillWindowMap(*manager);
     engine::Object::Create("HomeSceneEntryFlow")->Add<HomeSceneEntryFlow>();
+    CreateChestManager();
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 // the reward cells rise out of it one after the other to their slots, where they bob until the screen
 // goes. It then reports completion, once, so the screen shows Claim. It grants nothing.
 //
-// The timing and layout rules are plain functions (CellSize, AmountText, LayoutFor, ArcPoint,
-// FlyInStart) so that they can be checked without a scene.
+// The timing and layout rules are plain functions (CellSize, AmountText, LayoutFor,
+// ArcPoint) so that they can be checked without a scene.
 
 #include <cstdint>
 #include <functional>
@@ -108,8 +108,6 @@ public:
     // and clamped, t clamped).
     static engine::Vec2 ArcPoint(engine::Vec2 start, engine::Vec2 end, float elapsed, float duration,
                                  const engine::AnimationCurve& curve, int direction, float height);
-    // The fly-in's start point for an origin at screen pixel `p` of size `s` on a W x H screen.
-    static engine::Vec2 FlyInStart(engine::Vec2 p, engine::Vec2 s, int screenWidth, int screenHeight);
 
     static constexpr float kRewardStagger = 0.5f;
     static constexpr float kBobHeight = 60;

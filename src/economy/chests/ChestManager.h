@@ -17,6 +17,7 @@
 
 #include "economy/chests/ChestAnimator.h"
 #include "economy/tables/ChestTables.h"
+#include "economy/tables/GameTables.h"
 #include "engine/scene/Object.h"
 #include "framework/events/Callback.h"
 
@@ -56,8 +57,8 @@ public:
     std::int32_t rangeFactor = 0;
     std::vector<LevelRangeHolder> levels;
 
-    // Fills the tables from the content folder's "tables/".
-    void LoadTables(const std::string& contentDir);
+    // Takes the chest tables of the loaded content.
+    void SetTables(const GameTables& tables);
 
     // What the level-complete screen pushes before it raises an unlock event.
     void PushChest(ChestType type);

@@ -1,9 +1,9 @@
 #pragma once
 
 // The chests' calls into neighbours that are connected at start-up: the ad placements (the reward
-// multiplier's rewarded video and the medium rectangle under a chest), the network reachability and the
-// reward pictures. Each hook left empty does the harmless thing: no video shows, no rectangle, online,
-// and the reward kit's own icon for each reward type.
+// multiplier's rewarded video and the medium rectangle under a chest), the network reachability, the
+// reward pictures, the sound effects and the haptics. A hook left empty does the harmless thing: no
+// video shows, no rectangle, online, the reward kit's own icon for each type, silence, no tap.
 
 #include <functional>
 #include <string>
@@ -22,6 +22,10 @@ struct Hooks {
     std::function<bool()> isOnline;
     // The reward-sprite table: a picture address for each reward type.
     std::function<std::string(RewardType type)> rewardSprite;
+    // A sound effect by its clip number, once at the given volume.
+    std::function<void(int clip, float volume)> playSfx;
+    // A haptic pattern by its preset number.
+    std::function<void(int preset)> playHaptic;
 };
 inline Hooks hooks;
 
@@ -31,5 +35,11 @@ void HideMrecAds();
 bool IsOnline();
 // The picture of a reward type; an empty address for a type without one.
 std::string RewardSprite(RewardType type);
+void PlayHaptic(int preset);
+void PlaySfx(int clip, float volume = 1);
+
+// The clips the chests play.
+inline constexpr int kGiftOpenBoxClip = 16;
+inline constexpr int kTrophyRewardClip = 17;
 
 }  // namespace Quillon::ChestServices

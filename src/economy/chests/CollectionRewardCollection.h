@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "economy/chests/ChestManager.h"
-#include "economy/home/RewardCollectionAnimator.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 
@@ -21,7 +20,9 @@ public:
     engine::Ref<engine::Object> animatingRewardObject;
     engine::Ref<engine::ui::Image> animatingBgImage;
     engine::Ref<engine::ui::Image> animatingRewardImage;
-    engine::Ref<RewardCollectionAnimator> rewardCollectionAnimator;
+    // Performs each flight and calls back when the picture has landed: the home window's fly-in widget
+    // (its ShowRewardCollectionAnimation). Without one a flight lands at once.
+    std::function<void(Action onLanded)> rewardCollectionAnimator;
     int audioPresetType = 0;
     // The journey chest's collection table; the chest manager's when empty.
     const CollectionReward* collection = nullptr;

@@ -1,0 +1,20 @@
+#pragma once
+
+// How the chests join the game: their window templates (the chest reward screen and the reward
+// multiplier button of the level-complete screen) and the chest manager of the home scene, which
+// answers the level-complete screen's unlock events with the loaded chest tables.
+
+#include <filesystem>
+
+#include "economy/chests/ChestManager.h"
+
+namespace Quillon {
+
+// Loads the chest tables from `contentDir` and registers the templates.
+void RegisterChestWindows(const std::filesystem::path& contentDir);
+// The chest manager, filled with the tables that RegisterChestWindows loaded (empty ones without).
+engine::Ref<ChestManager> CreateChestManager();
+
+inline constexpr const char* kRewardMultiplierButtonAddress = "RewardMultiplierButton";
+
+}  // namespace Quillon
