@@ -18,6 +18,7 @@
 #include "board/hud/LevelWindows.h"
 #include "board/tiles/BoardTemplates.h"
 #include "framework/loading/UiLoadingScreenTemplate.h"
+#include "economy/settings/SettingPopup.h"
 #include "framework/project/ProjectAssetManager.h"
 #include "framework/project/ProjectSetting.h"
 #include "framework/security/QuillEncryptionManager.h"
@@ -96,6 +97,7 @@ void Launch(const LaunchOptions& options) {
     } catch (const engine::content::ContentError& error) {
         throw LaunchError(error.what());
     }
+    RegisterSettingPopupTemplate();
     RegisterScenes(project);
     try {
         // Read again by the timer manager; checked here so a broken table stops the launch with its name.
