@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/Scenes.h"
+#include "economy/settings/SettingPopup.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/content/Settings.h"
 #include "engine/scene/Scene.h"
@@ -18,7 +19,6 @@
 #include "board/hud/LevelWindows.h"
 #include "board/tiles/BoardTemplates.h"
 #include "framework/loading/UiLoadingScreenTemplate.h"
-#include "economy/settings/SettingPopup.h"
 #include "framework/project/ProjectAssetManager.h"
 #include "framework/project/ProjectSetting.h"
 #include "framework/security/QuillEncryptionManager.h"

@@ -118,7 +118,8 @@ void SettingPopup::OpenExitConfirmation() {
 void SettingPopup::ReturnHome(bool recordCompletion) {
     if (Services::HideBannerAds) Services::HideBannerAds();
     if (recordCompletion && Services::RecordDailyPuzzleCompleted) {
-        const std::string date = Services::SelectedDailyPuzzleDate ? Services::SelectedDailyPuzzleDate() : std::string();
+        const std::string date =
+            Services::SelectedDailyPuzzleDate ? Services::SelectedDailyPuzzleDate() : std::string();
         Services::RecordDailyPuzzleCompleted(GlobalVariables::HighestUnlockedLevel, date);
     }
     if (!recordCompletion) {

@@ -16,11 +16,9 @@ using Handler = void (SettingPopup::*)(bool);
 // follows the switch.
 engine::Ref<engine::ui::Toggle> SwitchRow(engine::Ref<SettingPopup> popup, std::string name, std::string label,
                                           std::string icon, float y, std::string_view key, Handler handler) {
-    auto toggle = kit::ToggleRow(popup->popupPanel, {.name = name,
-                                                     .label = std::move(label),
-                                                     .icon = kit::art::Icon(icon + "_on"),
-                                                     .at = {0, y},
-                                                     .width = 800});
+    auto toggle = kit::ToggleRow(
+        popup->popupPanel,
+        {.name = name, .label = std::move(label), .icon = kit::art::Icon(icon + "_on"), .at = {0, y}, .width = 800});
     auto saved = toggle->GetObject().Get<CustomToggle>();
     saved->savingToPlayerPrefs = true;
     saved->playerPrefString = std::string(key);
@@ -42,12 +40,13 @@ engine::Ref<engine::ui::Toggle> SwitchRow(engine::Ref<SettingPopup> popup, std::
 
 engine::Ref<engine::Object> Build(engine::Ref<engine::Object> parent) {
     auto popup = kit::Popup<SettingPopup>(
-        parent, {.title = "Settings", .close = &SettingPopup::OnCloseClick, .size = {980, 1500}, .name = "SettingPopup"});
+        parent,
+        {.title = "Settings", .close = &SettingPopup::OnCloseClick, .size = {980, 1500}, .name = "SettingPopup"});
     auto panel = popup->popupPanel;
-    popup->musicToggle = SwitchRow(popup, "Music", "Music", "music", 420, QuillAudioController::kMusicKey,
-                                   &SettingPopup::OnMusicToggle);
-    popup->soundToggle = SwitchRow(popup, "Sound", "Sound", "sound", 250, QuillAudioController::kSoundKey,
-                                   &SettingPopup::OnSoundToggle);
+    popup->musicToggle =
+        SwitchRow(popup, "Music", "Music", "music", 420, QuillAudioController::kMusicKey, &SettingPopup::OnMusicToggle);
+    popup->soundToggle =
+        SwitchRow(popup, "Sound", "Sound", "sound", 250, QuillAudioController::kSoundKey, &SettingPopup::OnSoundToggle);
     popup->vibrationToggle = SwitchRow(popup, "Vibration", "Vibration", "vibration", 80,
                                        QuillonHapticsController::kVibrationKey, &SettingPopup::OnVibrationToggle);
 

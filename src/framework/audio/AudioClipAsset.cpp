@@ -86,9 +86,8 @@ void AudioClipAsset::LoadAudioAsset(QuillAudioClip id, AssetReferenceAudioClip& 
         return;
     }
     waiting_[&reference].push_back(std::move(callback));
-    reference.LoadAssetAsync([this, id, &reference](const AudioClipOperation& operation) {
-        Loaded(id, reference, operation);
-    });
+    reference.LoadAssetAsync(
+        [this, id, &reference](const AudioClipOperation& operation) { Loaded(id, reference, operation); });
 }
 
 void AudioClipAsset::Loaded(QuillAudioClip id, AssetReferenceAudioClip& reference,

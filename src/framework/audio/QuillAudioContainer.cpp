@@ -56,7 +56,8 @@ void QuillAudioContainer::PlayMusic(QuillAudioClip id, float volume, bool canLoo
 void QuillAudioContainer::StopMusic(QuillAudioClip id) {
     Guarded("StopMusic exception", [&] {
         GetAudioClip(id, [](const AudioClipPtr& clip) {
-            if (auto controller = QuillAudioController::pInstance; controller && clip) controller->StopMusic(clip->name);
+            if (auto controller = QuillAudioController::pInstance; controller && clip)
+                controller->StopMusic(clip->name);
         });
     });
 }

@@ -66,7 +66,9 @@ protected:
         Services::RecordOptionsActions = [this](int option, bool on) {
             calls.push_back("option " + std::to_string(option) + (on ? " on" : " off"));
         };
-        Services::RecordQuitConfirmation = [this](std::string_view action) { calls.push_back("quit " + std::string(action)); };
+        Services::RecordQuitConfirmation = [this](std::string_view action) {
+            calls.push_back("quit " + std::string(action));
+        };
         Services::RecordDailyPuzzleCompleted = [this](std::int32_t level, std::string date) {
             calls.push_back("daily " + std::to_string(level) + " " + date);
         };
@@ -184,7 +186,8 @@ TEST_F(SettingPopupTest, HomeInADailyPuzzleGoesHomeAfterTheInterstitialOrWithout
     auto popup = OpenPopup();
     popup->OnHomeBtnClick();
     Settle();
-    EXPECT_THAT(calls, ElementsAre("interstitial 4", "hide banner", "daily 14 2027-01-01", "option 6 on", "quit trigger"));
+    EXPECT_THAT(calls,
+                ElementsAre("interstitial 4", "hide banner", "daily 14 2027-01-01", "option 6 on", "quit trigger"));
     EXPECT_EQ(manager->GetCurrentScreen(), Window::MainNavigation);
     EXPECT_TRUE(Stack().empty());
 
@@ -196,8 +199,10 @@ TEST_F(SettingPopupTest, HomeInADailyPuzzleGoesHomeAfterTheInterstitialOrWithout
         void Completed(const EventSystem::Payload&) { events->push_back("completed"); }
     } listener{&events};
     using EventSystem::Callback;
-    EventSystem::QuillEventHandler::AddListener(EventID::EVENT_ON_PLAYER_DEFEATED, Callback(&listener, &Listener::Defeated));
-    EventSystem::QuillEventHandler::AddListener(EventID::EVENT_ON_LEVEL_COMPLETED, Callback(&listener, &Listener::Completed));
+    EventSystem::QuillEventHandler::AddListener(EventID::EVENT_ON_PLAYER_DEFEATED,
+                                                Callback(&listener, &Listener::Defeated));
+    EventSystem::QuillEventHandler::AddListener(EventID::EVENT_ON_LEVEL_COMPLETED,
+                                                Callback(&listener, &Listener::Completed));
     calls.clear();
     adReady = true;
     popup = OpenPopup();
@@ -210,8 +215,10 @@ TEST_F(SettingPopupTest, HomeInADailyPuzzleGoesHomeAfterTheInterstitialOrWithout
     EXPECT_THAT(events, ElementsAre("defeated", "completed"));
     EXPECT_THAT(calls, ElementsAre("interstitial 4", "option 6 on", "quit trigger", "hide banner"));
     EXPECT_EQ(manager->GetCurrentScreen(), Window::MainNavigation);
-    EventSystem::QuillEventHandler::RemoveListener(EventID::EVENT_ON_PLAYER_DEFEATED, Callback(&listener, &Listener::Defeated));
-    EventSystem::QuillEventHandler::RemoveListener(EventID::EVENT_ON_LEVEL_COMPLETED, Callback(&listener, &Listener::Completed));
+    EventSystem::QuillEventHandler::RemoveListener(EventID::EVENT_ON_PLAYER_DEFEATED,
+                                                   Callback(&listener, &Listener::Defeated));
+    EventSystem::QuillEventHandler::RemoveListener(EventID::EVENT_ON_LEVEL_COMPLETED,
+                                                   Callback(&listener, &Listener::Completed));
 }
 
 TEST_F(SettingPopupTest, OnlyTheEndOfTheInterstitialHomeAskedForCounts) {

@@ -29,9 +29,7 @@ protected:
         keep_ = std::make_shared<int>(0);
         Unlock("leaves", 0);
         Unlock("dawn", 1);
-        ThemeMusicSource::ThemeAudio = [](const ThemeItem& theme) {
-            return *reinterpret_cast<const Clip*>(&theme);
-        };
+        ThemeMusicSource::ThemeAudio = [](const ThemeItem& theme) { return *reinterpret_cast<const Clip*>(&theme); };
         ThemeMusicSource::DefaultThemeAudio = [] { return std::optional<Clip>(kForest); };
         StartAudio();
         handler = engine::Object::Create("MenuAndInGameBGMHandler")->Add<MenuAndInGameBGMHandler>();
