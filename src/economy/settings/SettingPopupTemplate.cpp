@@ -12,13 +12,15 @@ namespace {
 
 using Handler = void (SettingPopup::*)(bool);
 
-// A switch row that shows the saved state under `key` whenever it becomes active, with an icon that
-// follows the switch.
-engine::Ref<engine::ui::Toggle> SwitchRow(engine::Ref<SettingPopup> popup, std::string name, std::string label,
-                                          std::string icon, float y, std::string_view key, Handler handler) {
+// A switch row ("<Label>Row") that shows the saved state under `key` whenever it becomes active, with an
+// icon that follows the switch. The switch itself is named after its purpose ("music"), as controls are.
+engine::Ref<engine::ui::Toggle> SwitchRow(engine::Ref<SettingPopup> popup, std::string label, std::string icon, float y,
+                                          std::string_view key, Handler handler) {
+    const std::string name = label + "Row";
     auto toggle = kit::ToggleRow(
         popup->popupPanel,
         {.name = name, .label = std::move(label), .icon = kit::art::Icon(icon + "_on"), .at = {0, y}, .width = 800});
+    toggle->GetObject().SetName(icon);
     auto saved = toggle->GetObject().Get<CustomToggle>();
     saved->savingToPlayerPrefs = true;
     saved->playerPrefString = std::string(key);
@@ -44,15 +46,15 @@ engine::Ref<engine::Object> Build(engine::Ref<engine::Object> parent) {
         {.title = "Settings", .close = &SettingPopup::OnCloseClick, .size = {980, 1500}, .name = "SettingPopup"});
     auto panel = popup->popupPanel;
     popup->musicToggle =
-        SwitchRow(popup, "Music", "Music", "music", 420, QuillAudioController::kMusicKey, &SettingPopup::OnMusicToggle);
+        SwitchRow(popup, "Music", "music", 420, QuillAudioController::kMusicKey, &SettingPopup::OnMusicToggle);
     popup->soundToggle =
-        SwitchRow(popup, "Sound", "Sound", "sound", 250, QuillAudioController::kSoundKey, &SettingPopup::OnSoundToggle);
-    popup->vibrationToggle = SwitchRow(popup, "Vibration", "Vibration", "vibration", 80,
-                                       QuillonHapticsController::kVibrationKey, &SettingPopup::OnVibrationToggle);
+        SwitchRow(popup, "Sound", "sound", 250, QuillAudioController::kSoundKey, &SettingPopup::OnSoundToggle);
+    popup->vibrationToggle = SwitchRow(popup, "Vibration", "vibration", 80, QuillonHapticsController::kVibrationKey,
+                                       &SettingPopup::OnVibrationToggle);
 
     popup->contactUsText = kit::Body(panel, {.at = {0, -90}, .size = {800, 80}, .name = "ContactUs"});
     // Outside a level: copy the contact. In a level the same place holds Home.
-    auto contact = kit::Button(panel, {.name = "Contact",
+    auto contact = kit::Button(panel, {.name = "contact",
                                        .label = "Copy Contact",
                                        .at = {0, -250},
                                        .tone = kit::Tone::Second,
@@ -60,7 +62,7 @@ engine::Ref<engine::Object> Build(engine::Ref<engine::Object> parent) {
                                        .onClick = kit::Call(popup, &SettingPopup::CopyContactUsMailToClipBoard)});
     contact->GetObject().Add<QuillSoundButton>();
     popup->contactBtn = contact;
-    auto home = kit::Button(panel, {.name = "Home",
+    auto home = kit::Button(panel, {.name = "home",
                                     .label = "Home",
                                     .at = {0, -250},
                                     .tone = kit::Tone::Leave,

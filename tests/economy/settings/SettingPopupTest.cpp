@@ -118,7 +118,7 @@ TEST_F(SettingPopupTest, OpeningShowsTheSavedSwitchesAndTheDetailsAndAppliesNoth
     EXPECT_FALSE(popup->musicToggle->IsOn());
     EXPECT_TRUE(popup->soundToggle->IsOn());
     EXPECT_FALSE(popup->vibrationToggle->IsOn());
-    EXPECT_EQ(Live(Window::SettingPopup)->Find("Panel/Music/Icon")->Get<engine::ui::Image>()->picture,
+    EXPECT_EQ(Live(Window::SettingPopup)->Find("Panel/MusicRow/Icon")->Get<engine::ui::Image>()->picture,
               "art/icons/music_off.svg");
     EXPECT_THAT(calls, IsEmpty());
     EXPECT_TRUE(QuillAudioController::pInstance->muteMusic);
