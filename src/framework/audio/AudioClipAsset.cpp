@@ -53,7 +53,10 @@ AssetReferenceAudioClip* AudioClipAsset::Reference(Group& group, QuillAudioClip 
     if (!address) return nullptr;
     auto [found, added] = references_.try_emplace({&group, id}, *address);
     // The editor may point the entry elsewhere; a new address is a new reference.
-    if (!added && found->second.Address() != *address) found->second = AssetReferenceAudioClip(*address);
+    if (!added && found->second.Address() != *address) {
+        waiting_.erase(&found->second);
+        found->second = AssetReferenceAudioClip(*address);
+    }
     return &found->second;
 }
 
