@@ -2,7 +2,6 @@
 
 #include "engine/content/Settings.h"
 #include "engine/device/Device.h"
-#include "engine/sdk/DeviceIdentity.h"
 #include "engine/storage/PreferenceStore.h"
 #include "framework/audio/QuillAudioController.h"
 #include "framework/events/QuillEventHandler.h"
@@ -10,7 +9,6 @@
 #include "framework/state/GlobalVariables.h"
 #include "framework/utils/QuillonUtils.h"
 #include "framework/windows/ScreenManager.h"
-#include "services/analytics/AllAnalyticsManager.h"
 
 #include <string>
 
@@ -30,18 +28,8 @@ std::string SettingText(std::string_view path, std::string_view fallback) {
     return engine::Settings::HasShared() ? engine::Settings::Shared().String(path, fallback) : std::string(fallback);
 }
 
-void RecordOption(GameOptions option, bool setTo) {
-    if (auto analytics = AllAnalyticsManager::instance) analytics->RecordOptionsActions(option, setTo);
-}
-
-// The row names of the outcomes the popup acts on, for the log.
-std::string_view OutcomeName(AdEvent event) {
-    switch (event) {
-        case AdEvent::INTERSTITIAL_FAIL: return "INTERSTITIAL_FAIL";
-        case AdEvent::INTERSTITIAL_DISMISSED: return "INTERSTITIAL_DISMISSED";
-        case AdEvent::INTERSTITIAL_FAILED_TO_DISPLAY: return "INTERSTITIAL_FAILED_TO_DISPLAY";
-        default: return {};
-    }
+void RecordOption(int option, bool setTo) {
+    if (Services::RecordOptionsActions) Services::RecordOptionsActions(option, setTo);
 }
 
 void Open(Window window, ScreenType type, ScreenManager::Action done = {}) {
@@ -61,8 +49,8 @@ void SettingPopup::Awake() {
     const std::string version = SettingText("project.Version", "");
     if (appVersionText) appVersionText->SetText(std::string(kAppVersionPrefix) + version);
     if (contactUsText) contactUsText->SetText(SettingText(kContactSetting, ""));
-    if (playerIDText)
-        playerIDText->SetText(std::string(kPlayerIdPrefix) + engine::sdk::DeviceIdentity::UniqueIdentifier());
+    const std::string player = Services::DeviceUniqueIdentifier ? Services::DeviceUniqueIdentifier() : std::string();
+    if (playerIDText) playerIDText->SetText(std::string(kPlayerIdPrefix) + player);
 }
 
 void SettingPopup::OnEnable() {
@@ -82,7 +70,7 @@ void SettingPopup::OnMusicToggle(bool isOn) {
     if (isOn == musicCurrentValue) return;
     if (auto controller = QuillAudioController::pInstance)
         controller->ToggleVolume(isOn, false, QuillAudioController::kMusicKey);
-    RecordOption(GameOptions::Music, isOn);
+    RecordOption(Services::kOptionMusic, isOn);
     musicCurrentValue = isOn;
 }
 
@@ -90,7 +78,7 @@ void SettingPopup::OnSoundToggle(bool isOn) {
     if (isOn == soundCurrentValue) return;
     if (auto controller = QuillAudioController::pInstance)
         controller->ToggleVolume(isOn, true, QuillAudioController::kSoundKey);
-    RecordOption(GameOptions::Sound, isOn);
+    RecordOption(Services::kOptionSound, isOn);
     soundCurrentValue = isOn;
 }
 
@@ -98,14 +86,14 @@ void SettingPopup::OnVibrationToggle(bool isOn) {
     if (isOn == vibrationCurrentValue) return;
     if (auto haptics = QuillonHapticsController::instance)
         haptics->ToggleVibration(isOn, QuillonHapticsController::kVibrationKey);
-    RecordOption(GameOptions::Vibration, isOn);
+    RecordOption(Services::kOptionVibration, isOn);
     vibrationCurrentValue = isOn;
 }
 
 void SettingPopup::OnHomeBtnClick() {
     if (homeClicked) return;
     const bool daily = GlobalVariables::SelectedGameType == GameType::DailyPuzzle;
-    const auto page = daily ? AdPlayedPage::daily_defeat : AdPlayedPage::level_defeat;
+    const int page = daily ? Services::kPageDailyDefeat : Services::kPageLevelDefeat;
     waitingForAd_ = Services::ShowInterstitial && Services::ShowInterstitial(page);
     if (!waitingForAd_) {
         if (daily) {
@@ -114,8 +102,8 @@ void SettingPopup::OnHomeBtnClick() {
             OpenExitConfirmation();
         }
     }
-    RecordOption(GameOptions::Home, true);
-    if (auto analytics = AllAnalyticsManager::instance) analytics->RecordQuitConfirmation("trigger");
+    RecordOption(Services::kOptionHome, true);
+    if (Services::RecordQuitConfirmation) Services::RecordQuitConfirmation("trigger");
     homeClicked = true;
 }
 
@@ -129,10 +117,10 @@ void SettingPopup::OpenExitConfirmation() {
 
 void SettingPopup::ReturnHome(bool recordCompletion) {
     if (Services::HideBannerAds) Services::HideBannerAds();
-    if (auto analytics = AllAnalyticsManager::instance; recordCompletion && analytics) {
+    if (recordCompletion && Services::RecordDailyPuzzleCompleted) {
         const std::string date =
             Services::SelectedDailyPuzzleDate ? Services::SelectedDailyPuzzleDate() : std::string();
-        analytics->RecordDailyPuzzleCompleted(GlobalVariables::HighestUnlockedLevel, date);
+        Services::RecordDailyPuzzleCompleted(GlobalVariables::HighestUnlockedLevel, date);
     }
     if (!recordCompletion) {
         QuillEventHandler::TriggerEvent(EventID::EVENT_ON_PLAYER_DEFEATED);
@@ -142,14 +130,15 @@ void SettingPopup::ReturnHome(bool recordCompletion) {
 }
 
 void SettingPopup::Callback_Ad_State(const EventSystem::Payload& arg) {
-    const auto* data = std::any_cast<AdEventData>(&arg);
-    if (!data) return;
+    if (!Services::AdEventOf) return;
+    const auto outcome = Services::AdEventOf(arg);
+    if (!outcome) return;
+    const auto& [event, name] = *outcome;
     // Only the end of the interstitial that Home asked for counts; a background load failing, or an ad
     // shown by something else, forfeits nothing.
     if (!waitingForAd_) return;
-    const auto event = data->adEvent;
-    if (event != AdEvent::INTERSTITIAL_DISMISSED && event != AdEvent::INTERSTITIAL_FAILED_TO_DISPLAY) return;
-    QuillonUtils::LogError("Callback_Ad_State: " + std::string(OutcomeName(event)));
+    if (event != Services::kInterstitialDismissed && event != Services::kInterstitialFailedToDisplay) return;
+    QuillonUtils::LogError("Callback_Ad_State: " + name);
     waitingForAd_ = false;
     if (GlobalVariables::SelectedGameType == GameType::DailyPuzzle) {
         ReturnHome(false);

@@ -4,14 +4,10 @@
 
 #include "engine/content/Settings.h"
 #include "engine/device/Device.h"
-#include "engine/sdk/DeviceIdentity.h"
-#include "engine/sdk/ProductAnalytics.h"
 #include "framework/audio/AudioFixture.h"
 #include "framework/haptics/QuillonHapticsController.h"
 #include "framework/state/GlobalVariables.h"
 #include "framework/windows/WindowsFixture.h"
-#include "services/analytics/AllAnalyticsManager.h"
-#include "services/analytics/AnalyticsManager.h"
 
 namespace Quillon::testing {
 namespace {
@@ -20,28 +16,10 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Services = SettingPopupServices;
 
-// Keeps the analytics events the game tracks, as "name" or "name on|off" for a switch.
-class RecordedAnalytics final : public engine::sdk::ProductAnalytics {
-public:
-    explicit RecordedAnalytics(std::vector<std::string>& calls) : calls_(calls) {}
-    void Initialise(std::string_view) override {}
-    bool IsInitialised() const override { return true; }
-    void Identify(std::string_view) override {}
-    std::string DistinctId() const override { return {}; }
-    void Track(std::string_view name, const engine::sdk::Properties& properties) override {
-        std::string call(name);
-        if (const auto* setTo = properties.Find("set_to")) call += " " + std::get<std::string>(*setTo);
-        if (const auto* level = properties.Find("level"); level && name == "daily_puzzle_completed")
-            call += " " + std::get<std::string>(*level);
-        if (const auto* date = properties.Find("date")) call += " " + std::get<std::string>(*date);
-        if (const auto* action = properties.Find("action")) call += " " + std::get<std::string>(*action);
-        calls_.push_back(call);
-    }
-    void PeopleSet(const engine::sdk::Properties&) override {}
-    void Flush() override {}
-
-private:
-    std::vector<std::string>& calls_;
+// What the ads raise on EVENT_AD_STATE here.
+struct AdState {
+    int event;
+    std::string name;
 };
 
 class SettingPopupTest : public AudioFixture, public WindowsWorld {
@@ -61,11 +39,6 @@ protected:
         });
         StartAudio();
         engine::Object::Create("QuillonHapticsController")->Add<QuillonHapticsController>();
-        auto analytics = engine::Object::Create("Analytics");
-        analytics->Add<AnalyticsManager>();
-        analytics->Add<AllAnalyticsManager>();
-        engine::sdk::ProductAnalytics::SetCurrent(std::make_unique<RecordedAnalytics>(calls));
-        engine::sdk::DeviceIdentity::Set("0af3");
         InstallServices();
         Open(Window::MainNavigation, ScreenType::Replace);
         Settle();
@@ -73,11 +46,14 @@ protected:
     }
     void TearDown() override {
         StopWorld();
+        Services::RecordOptionsActions = {};
+        Services::RecordQuitConfirmation = {};
+        Services::RecordDailyPuzzleCompleted = {};
         Services::ShowInterstitial = {};
         Services::HideBannerAds = {};
+        Services::AdEventOf = {};
         Services::SelectedDailyPuzzleDate = {};
-        engine::sdk::ProductAnalytics::SetCurrent(nullptr);
-        engine::sdk::DeviceIdentity::Reset();
+        Services::DeviceUniqueIdentifier = {};
         GlobalVariables::CurrentState = States::Home;
         GlobalVariables::SelectedGameType = GameType::LevelMatch;
         GlobalVariables::HighestUnlockedLevel = 1;
@@ -87,12 +63,26 @@ protected:
     }
 
     void InstallServices() {
-        Services::ShowInterstitial = [this](AdPlayedPage page) {
-            calls.push_back("interstitial " + AdPlayedPageName(page));
+        Services::RecordOptionsActions = [this](int option, bool on) {
+            calls.push_back("option " + std::to_string(option) + (on ? " on" : " off"));
+        };
+        Services::RecordQuitConfirmation = [this](std::string_view action) {
+            calls.push_back("quit " + std::string(action));
+        };
+        Services::RecordDailyPuzzleCompleted = [this](std::int32_t level, std::string date) {
+            calls.push_back("daily " + std::to_string(level) + " " + date);
+        };
+        Services::ShowInterstitial = [this](int page) {
+            calls.push_back("interstitial " + std::to_string(page));
             return adReady;
         };
         Services::HideBannerAds = [this] { calls.push_back("hide banner"); };
+        Services::AdEventOf = [](const EventSystem::Payload& payload) -> std::optional<std::pair<int, std::string>> {
+            if (const auto* state = std::any_cast<AdState>(&payload)) return std::pair{state->event, state->name};
+            return std::nullopt;
+        };
         Services::SelectedDailyPuzzleDate = [] { return std::string("2027-01-01"); };
+        Services::DeviceUniqueIdentifier = [] { return std::string("0af3"); };
     }
 
     engine::Ref<SettingPopup> OpenPopup() {
@@ -100,8 +90,8 @@ protected:
         Settle();
         return WindowOf<SettingPopup>(Window::SettingPopup);
     }
-    static void Raise(AdEvent event) {
-        EventSystem::QuillEventHandler::TriggerEvent(EventID::EVENT_AD_STATE, AdEventData("interstitial", event));
+    static void Raise(int event, std::string name) {
+        EventSystem::QuillEventHandler::TriggerEvent(EventID::EVENT_AD_STATE, AdState{event, std::move(name)});
     }
     static bool Shown(const engine::Ref<engine::ui::Button>& button) { return button->GetObject().ActiveSelf(); }
 
@@ -148,7 +138,7 @@ TEST_F(SettingPopupTest, EachSwitchAppliesAndSavesItsSettingAndReportsIt) {
     EXPECT_TRUE(QuillAudioController::pInstance->muteSFX);
     popup->vibrationToggle->SetIsOn(false);
     EXPECT_FALSE(machine.HapticsEnabled());
-    EXPECT_THAT(calls, ElementsAre("music off", "music on", "sound off", "vibration off"));
+    EXPECT_THAT(calls, ElementsAre("option 0 off", "option 0 on", "option 1 off", "option 2 off"));
 
     // A restart keeps them, and the popup shows them so.
     PressClose(Window::SettingPopup);
@@ -179,7 +169,7 @@ TEST_F(SettingPopupTest, HomeInALevelAsksForTheExitConfirmationOnceAndAgainAfter
     popup->OnHomeBtnClick();  // before the confirmation shows: ignored
     Settle();
     EXPECT_THAT(Stack(), ElementsAre(Window::SettingPopup, Window::ExitConfirmationPopup));
-    EXPECT_THAT(calls, ElementsAre("interstitial level_defeat", "home_click", "quit_confirmation trigger"));
+    EXPECT_THAT(calls, ElementsAre("interstitial 9", "option 6 on", "quit trigger"));
 
     PressClose(Window::ExitConfirmationPopup);
     Settle();
@@ -196,8 +186,8 @@ TEST_F(SettingPopupTest, HomeInADailyPuzzleGoesHomeAfterTheInterstitialOrWithout
     auto popup = OpenPopup();
     popup->OnHomeBtnClick();
     Settle();
-    EXPECT_THAT(calls, ElementsAre("interstitial daily_defeat", "hide banner", "daily_puzzle_completed 14 2027-01-01",
-                                   "home_click", "quit_confirmation trigger"));
+    EXPECT_THAT(calls,
+                ElementsAre("interstitial 4", "hide banner", "daily 14 2027-01-01", "option 6 on", "quit trigger"));
     EXPECT_EQ(manager->GetCurrentScreen(), Window::MainNavigation);
     EXPECT_TRUE(Stack().empty());
 
@@ -220,11 +210,10 @@ TEST_F(SettingPopupTest, HomeInADailyPuzzleGoesHomeAfterTheInterstitialOrWithout
     Settle();
     EXPECT_EQ(manager->GetCurrentScreen(), Window::SettingPopup);
     EXPECT_TRUE(popup->homeClicked);
-    Raise(AdEvent::INTERSTITIAL_DISMISSED);
+    Raise(Services::kInterstitialDismissed, "INTERSTITIAL_DISMISSED");
     Settle();
     EXPECT_THAT(events, ElementsAre("defeated", "completed"));
-    EXPECT_THAT(calls,
-                ElementsAre("interstitial daily_defeat", "home_click", "quit_confirmation trigger", "hide banner"));
+    EXPECT_THAT(calls, ElementsAre("interstitial 4", "option 6 on", "quit trigger", "hide banner"));
     EXPECT_EQ(manager->GetCurrentScreen(), Window::MainNavigation);
     EventSystem::QuillEventHandler::RemoveListener(EventID::EVENT_ON_PLAYER_DEFEATED,
                                                    Callback(&listener, &Listener::Defeated));
@@ -236,8 +225,8 @@ TEST_F(SettingPopupTest, OnlyTheEndOfTheInterstitialHomeAskedForCounts) {
     GlobalVariables::CurrentState = States::Gameplay;
     auto popup = OpenPopup();
     // Outcomes of ads that Home did not ask for change nothing.
-    Raise(AdEvent::INTERSTITIAL_DISMISSED);
-    Raise(AdEvent::INTERSTITIAL_FAILED_TO_DISPLAY);
+    Raise(Services::kInterstitialDismissed, "INTERSTITIAL_DISMISSED");
+    Raise(Services::kInterstitialFailedToDisplay, "INTERSTITIAL_FAILED_TO_DISPLAY");
     Settle();
     EXPECT_THAT(Stack(), ElementsAre(Window::SettingPopup));
 
@@ -246,16 +235,16 @@ TEST_F(SettingPopupTest, OnlyTheEndOfTheInterstitialHomeAskedForCounts) {
     Settle();
     EXPECT_THAT(Stack(), ElementsAre(Window::SettingPopup));
     // A background load failing forfeits nothing: still waiting.
-    Raise(AdEvent::INTERSTITIAL_FAIL);
+    Raise(Services::kInterstitialFail, "INTERSTITIAL_FAIL");
     Settle();
     EXPECT_THAT(Stack(), ElementsAre(Window::SettingPopup));
     EXPECT_TRUE(popup->WaitingForInterstitial());
     popup->OnHomeBtnClick();  // still pending: ignored
-    Raise(AdEvent::INTERSTITIAL_FAILED_TO_DISPLAY);
+    Raise(Services::kInterstitialFailedToDisplay, "INTERSTITIAL_FAILED_TO_DISPLAY");
     Settle();
     EXPECT_THAT(Stack(), ElementsAre(Window::SettingPopup, Window::ExitConfirmationPopup));
     EXPECT_FALSE(popup->homeClicked);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "interstitial level_defeat"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "interstitial 9"), 1);
 }
 
 }  // namespace
