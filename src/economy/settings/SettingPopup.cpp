@@ -93,7 +93,7 @@ void SettingPopup::OnVibrationToggle(bool isOn) {
 void SettingPopup::OnHomeBtnClick() {
     if (homeClicked) return;
     const bool daily = GlobalVariables::SelectedGameType == GameType::DailyPuzzle;
-    const int page = daily ? Services::kPageDailyDefeat : Services::kPageLevelDefeat;
+    const auto page = daily ? AdPlayedPage::daily_defeat : AdPlayedPage::level_defeat;
     waitingForAd_ = Services::ShowInterstitial && Services::ShowInterstitial(page);
     if (!waitingForAd_) {
         if (daily) {
@@ -130,15 +130,16 @@ void SettingPopup::ReturnHome(bool recordCompletion) {
 }
 
 void SettingPopup::Callback_Ad_State(const EventSystem::Payload& arg) {
-    if (!Services::AdEventOf) return;
-    const auto outcome = Services::AdEventOf(arg);
-    if (!outcome) return;
-    const auto& [event, name] = *outcome;
+    const auto* data = std::any_cast<AdEventData>(&arg);
+    if (!data) return;
     // Only the end of the interstitial that Home asked for counts; a background load failing, or an ad
     // shown by something else, forfeits nothing.
     if (!waitingForAd_) return;
-    if (event != Services::kInterstitialDismissed && event != Services::kInterstitialFailedToDisplay) return;
-    QuillonUtils::LogError("Callback_Ad_State: " + name);
+    const auto event = data->adEvent;
+    if (event != AdEvent::INTERSTITIAL_DISMISSED && event != AdEvent::INTERSTITIAL_FAILED_TO_DISPLAY) return;
+    QuillonUtils::LogError(std::string("Callback_Ad_State: ") + (event == AdEvent::INTERSTITIAL_DISMISSED
+                                                                     ? "INTERSTITIAL_DISMISSED"
+                                                                     : "INTERSTITIAL_FAILED_TO_DISPLAY"));
     waitingForAd_ = false;
     if (GlobalVariables::SelectedGameType == GameType::DailyPuzzle) {
         ReturnHome(false);

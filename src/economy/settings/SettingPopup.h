@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "framework/events/Callback.h"
 #include "framework/windows/PopupBase.h"
 
 #include <string>

@@ -16,12 +16,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Services = SettingPopupServices;
 
-// What the ads raise on EVENT_AD_STATE here.
-struct AdState {
-    int event;
-    std::string name;
-};
-
 class SettingPopupTest : public AudioFixture, public WindowsWorld {
 protected:
     using AudioFixture::Frames;
@@ -51,7 +45,6 @@ protected:
         Services::RecordDailyPuzzleCompleted = {};
         Services::ShowInterstitial = {};
         Services::HideBannerAds = {};
-        Services::AdEventOf = {};
         Services::SelectedDailyPuzzleDate = {};
         Services::DeviceUniqueIdentifier = {};
         GlobalVariables::CurrentState = States::Home;
@@ -72,15 +65,11 @@ protected:
         Services::RecordDailyPuzzleCompleted = [this](std::int32_t level, std::string date) {
             calls.push_back("daily " + std::to_string(level) + " " + date);
         };
-        Services::ShowInterstitial = [this](int page) {
-            calls.push_back("interstitial " + std::to_string(page));
+        Services::ShowInterstitial = [this](AdPlayedPage page) {
+            calls.push_back("interstitial " + std::to_string(static_cast<int>(page)));
             return adReady;
         };
         Services::HideBannerAds = [this] { calls.push_back("hide banner"); };
-        Services::AdEventOf = [](const EventSystem::Payload& payload) -> std::optional<std::pair<int, std::string>> {
-            if (const auto* state = std::any_cast<AdState>(&payload)) return std::pair{state->event, state->name};
-            return std::nullopt;
-        };
         Services::SelectedDailyPuzzleDate = [] { return std::string("2027-01-01"); };
         Services::DeviceUniqueIdentifier = [] { return std::string("0af3"); };
     }
@@ -90,8 +79,8 @@ protected:
         Settle();
         return WindowOf<SettingPopup>(Window::SettingPopup);
     }
-    static void Raise(int event, std::string name) {
-        EventSystem::QuillEventHandler::TriggerEvent(EventID::EVENT_AD_STATE, AdState{event, std::move(name)});
+    static void Raise(AdEvent event) {
+        EventSystem::QuillEventHandler::TriggerEvent(EventID::EVENT_AD_STATE, AdEventData("interstitial", event));
     }
     static bool Shown(const engine::Ref<engine::ui::Button>& button) { return button->GetObject().ActiveSelf(); }
 
@@ -210,7 +199,7 @@ TEST_F(SettingPopupTest, HomeInADailyPuzzleGoesHomeAfterTheInterstitialOrWithout
     Settle();
     EXPECT_EQ(manager->GetCurrentScreen(), Window::SettingPopup);
     EXPECT_TRUE(popup->homeClicked);
-    Raise(Services::kInterstitialDismissed, "INTERSTITIAL_DISMISSED");
+    Raise(AdEvent::INTERSTITIAL_DISMISSED);
     Settle();
     EXPECT_THAT(events, ElementsAre("defeated", "completed"));
     EXPECT_THAT(calls, ElementsAre("interstitial 4", "option 6 on", "quit trigger", "hide banner"));
@@ -225,8 +214,8 @@ TEST_F(SettingPopupTest, OnlyTheEndOfTheInterstitialHomeAskedForCounts) {
     GlobalVariables::CurrentState = States::Gameplay;
     auto popup = OpenPopup();
     // Outcomes of ads that Home did not ask for change nothing.
-    Raise(Services::kInterstitialDismissed, "INTERSTITIAL_DISMISSED");
-    Raise(Services::kInterstitialFailedToDisplay, "INTERSTITIAL_FAILED_TO_DISPLAY");
+    Raise(AdEvent::INTERSTITIAL_DISMISSED);
+    Raise(AdEvent::INTERSTITIAL_FAILED_TO_DISPLAY);
     Settle();
     EXPECT_THAT(Stack(), ElementsAre(Window::SettingPopup));
 
@@ -235,12 +224,12 @@ TEST_F(SettingPopupTest, OnlyTheEndOfTheInterstitialHomeAskedForCounts) {
     Settle();
     EXPECT_THAT(Stack(), ElementsAre(Window::SettingPopup));
     // A background load failing forfeits nothing: still waiting.
-    Raise(Services::kInterstitialFail, "INTERSTITIAL_FAIL");
+    Raise(AdEvent::INTERSTITIAL_FAIL);
     Settle();
     EXPECT_THAT(Stack(), ElementsAre(Window::SettingPopup));
     EXPECT_TRUE(popup->WaitingForInterstitial());
     popup->OnHomeBtnClick();  // still pending: ignored
-    Raise(Services::kInterstitialFailedToDisplay, "INTERSTITIAL_FAILED_TO_DISPLAY");
+    Raise(AdEvent::INTERSTITIAL_FAILED_TO_DISPLAY);
     Settle();
     EXPECT_THAT(Stack(), ElementsAre(Window::SettingPopup, Window::ExitConfirmationPopup));
     EXPECT_FALSE(popup->homeClicked);
