@@ -11,6 +11,7 @@
 #include "board/tiles/BoardTemplates.h"
 #include "economy/chests/ChestWindows.h"
 #include "economy/home/MainNavigationScreen.h"
+#include "economy/settings/SettingPopup.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/content/Settings.h"
 #include "engine/scene/Scene.h"
@@ -102,6 +103,7 @@ void Launch(const LaunchOptions& options) {
     } catch (const engine::content::ContentError& error) {
         throw LaunchError(error.what());
     }
+    RegisterSettingPopupTemplate();
     RegisterScenes(project);
     try {
         // Read again by the timer manager; checked here so a broken table stops the launch with its name.

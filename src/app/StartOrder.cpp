@@ -11,6 +11,11 @@
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Templates.h"
+#include "framework/audio/MenuAndInGameBGMHandler.h"
+#include "framework/audio/QuillAudioContainer.h"
+#include "framework/audio/QuillAudioController.h"
+#include "framework/haptics/QuillonHapticsController.h"
+#include "framework/loading/UiLoadingScreen.h"
 #include "framework/loading/UiLoadingScreenTemplate.h"
 #include "framework/pool/PoolHandler.h"
 #include "framework/save/PlayerDataManager.h"
@@ -39,7 +44,7 @@ void MakeTimerManager(engine::Ref<engine::Object> object) {
         manager->timerTasksData = TimerListData::Load(*file);
 }
 
-// The overlay reports the loading start and end to analytics; its music joins once sound plays.
+// The overlay reports the loading start and end to analytics.
 void MakeLoadingScreen(engine::Ref<engine::Object> object) {
     UiLoadingScreen::services.isAnalyticsReady = [] { return ThirdPartyInitializer::isAnalyticsReady; };
     UiLoadingScreen::services.recordLoadingStart = [] {
@@ -51,10 +56,24 @@ void MakeLoadingScreen(engine::Ref<engine::Object> object) {
     engine::Templates::Instantiate(kLoadingScreenAddress, object);
 }
 
+// The sound entry point with the game's sound map; the loading overlay plays through it.
+void MakeAudioContainer(engine::Ref<engine::Object> object) {
+    object->Add<QuillAudioContainer>();
+    auto play = [](bool music) {
+        return [music](const std::string& name, float volume, bool loop) {
+            auto container = QuillAudioContainer::Instance;
+            auto clip = QuillAudioClipFromName(name);
+            if (!container || !clip) return;
+            music ? container->PlayMusic(*clip, volume, loop) : container->PlaySFX(*clip, volume, loop);
+        };
+    };
+    UiLoadingScreen::services.playMusic = play(true);
+    UiLoadingScreen::services.playSfx = play(false);
+}
+
 }  // namespace
 
 // The encryption manager is built by the first scene's project settings, before this scene loads.
-// Audio joins the list where its place is marked.
 const std::vector<StartStep>& StartOrder() {
     static const std::vector<StartStep> steps{
         {"TimerManager", MakeTimerManager},
@@ -77,6 +96,10 @@ const std::vector<StartStep>& StartOrder() {
         Manager<PlayerSegmentation>("PlayerSegmentation"),
         Manager<GlobalDifficultyManager>("GlobalDifficultyManager"),
         // audio
+        Manager<QuillAudioController>("QuillAudioController"),
+        {"QuillAudioContainer", MakeAudioContainer},
+        Manager<MenuAndInGameBGMHandler>("MenuAndInGameBGMHandler"),
+        Manager<QuillonHapticsController>("QuillonHapticsController"),
         {"UiLoadingScreen", MakeLoadingScreen},
     };
     return steps;

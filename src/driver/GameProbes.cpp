@@ -4,6 +4,8 @@
 #include "economy/resources/LivesManager.h"
 #include "economy/resources/PlayerResourceManager.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/audio/AudioItem.h"
+#include "framework/audio/QuillAudioController.h"
 #include "framework/state/GlobalVariables.h"
 #include "framework/windows/ScreenManager.h"
 #include "framework/windows/Window.h"
@@ -42,6 +44,21 @@ engine::JsonValue Balance(std::string_view item) {
     return engine::JsonValue(PlayerResourceManager::GetBalance(item));
 }
 
+// The music a player would hear now: the clip names of the music voices that are neither muted nor silent.
+engine::JsonValue AudibleMusic() {
+    auto list = engine::JsonValue::Array();
+    auto controller = QuillAudioController::pInstance;
+    if (!controller) return list;
+    for (const auto& item : controller->musicItems) {
+        if (!item || !item->GetObject().ActiveInHierarchy() || !item->pAudioSource) continue;
+        const auto& source = *item->pAudioSource;
+        if (source.mute || source.volume <= 0 || !source.clip) continue;
+        const auto& name = source.clip->name;
+        list.Push(engine::JsonValue(name.substr(name.rfind('/') + 1)));
+    }
+    return list;
+}
+
 }  // namespace
 
 void AddGameProbes(Driver& driver) {
@@ -59,6 +76,7 @@ void AddGameProbes(Driver& driver) {
         auto lives = LivesManager::Instance();
         return lives ? engine::JsonValue(lives->currentLives) : engine::JsonValue();
     });
+    driver.AddStateField("music", AudibleMusic);
     driver.SetWindowProbe([](std::string_view name, std::string& error) {
         error.clear();
         bool ready = WindowReady(name, error);

@@ -9,10 +9,13 @@
 #include <thread>
 
 #include "app/StartOrder.h"
+#include "engine/audio/HeadlessAudioDevice.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "framework/audio/AudioItem.h"
+#include "framework/audio/QuillAudioController.h"
 #include "framework/content/AdressableAssetLoader.h"
 #include "framework/launch/PersistentSceneManager.h"
 #include "framework/launch/PreloadAddresableAssetInit.h"
@@ -172,6 +175,29 @@ TEST_F(LaunchTest, BadSettingsOrAnUnusableDataFolderStopTheLaunchWithOneLineNami
     std::ofstream(root_ / "file") << "";
     options_.dataDir = root_ / "file";
     EXPECT_THAT([&] { Launch(options_); }, ::testing::ThrowsMessage<LaunchError>(HasSubstr("file")));
+}
+
+TEST_F(LaunchTest, TheOverlayStartsTheHomeMusicFromTheShippedClips) {
+    engine::audio::HeadlessAudioDevice sound(engine::audio::ClipsIn(options_.contentDir));
+    engine::audio::AudioDevice::SetCurrent(&sound);
+    Launch(options_);
+    auto homeMusic = [] {
+        auto controller = QuillAudioController::pInstance;
+        if (!controller) return engine::Ref<AudioItem>();
+        for (const auto& item : controller->musicItems)
+            if (item && item->GetObject().Name() == "sound/AUDIO_CLIP_HOME_SCREEN_MUSIC") return item;
+        return engine::Ref<AudioItem>();
+    };
+    const bool playing = RunUntil([&] { return static_cast<bool>(homeMusic()); });
+    if (playing) {
+        const auto voice = homeMusic()->pAudioSource->Voice();
+        EXPECT_TRUE(sound.IsAudible(voice));
+        EXPECT_FLOAT_EQ(sound.Volume(voice), 0.9f);
+        EXPECT_FALSE(homeMusic()->canStartDisableCountDown);  // it loops
+    }
+    Shutdown();
+    engine::audio::AudioDevice::SetCurrent(nullptr);
+    EXPECT_TRUE(playing);
 }
 
 }  // namespace

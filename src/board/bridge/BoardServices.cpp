@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "framework/audio/QuillAudioContainer.h"
 #include "framework/utils/QuillonUtils.h"
 #include "services/analytics/AllAnalyticsManager.h"
 
 namespace Quillon::BoardServices {
 
 // Analytics events go to the facade while it runs; a test's hook sees them too. Until start-up plugs the
-// remote configuration and the sound in here, no remote value exists and the board is silent.
+// remote configuration in here, no remote value exists. Sounds go to the sound entry point unless a hook
+// takes them.
 namespace {
 Hooks& Current() {
     static Hooks hooks;
@@ -48,7 +50,11 @@ std::string GetDataUsingFetchKey(std::string_view key) {
 }
 
 void PlaySFX(QuillAudioClip clip, float volume) {
-    if (Current().sound) Current().sound(clip, volume);
+    if (Current().sound) {
+        Current().sound(clip, volume);
+        return;
+    }
+    if (auto container = QuillAudioContainer::Instance) container->PlaySFX(clip, volume, false);
 }
 
 }  // namespace Quillon::BoardServices

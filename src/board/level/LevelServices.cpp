@@ -5,6 +5,7 @@
 #include "economy/resources/EconomyAnalytics.h"
 #include "economy/settings/SettingPopupServices.h"
 #include "engine/core/Log.h"
+#include "framework/audio/QuillAudioContainer.h"
 #include "framework/state/GlobalVariables.h"
 #include "services/analytics/AllAnalyticsManager.h"
 #include "services/analytics/QuillonAnalyticsCurrencyTracker.h"
@@ -156,6 +157,19 @@ void HideBannerAds() {
 
 void PlaySFX(Sound sound, float volume) {
     Note("PlaySFX", "{} {}", static_cast<int>(sound), volume);
+    auto container = QuillAudioContainer::Instance;
+    if (!container) return;
+    switch (sound) {
+        case Sound::TilesPop: return container->PlaySFX(QuillAudioClip::AUDIO_CLIP_TILES_POP_SFX, volume, false);
+        case Sound::LevelComplete:
+            return container->PlaySFX(QuillAudioClip::AUDIO_CLIP_LEVELCOMPLETE_SFX, volume, false);
+        case Sound::OutOfTime: return container->PlaySFX(QuillAudioClip::AUDIO_CLIP_OUT_OF_TIME_SFX, volume, false);
+        case Sound::TilesArrange:
+            return container->PlaySFX(QuillAudioClip::AUDIO_CLIP_TILES_ARRANGE_OR_RESET_SFX, volume, false);
+        case Sound::TileTap: return container->PlaySFX(QuillAudioClip::AUDIO_CLIP_BUTTON_CLICK, volume, false);
+        case Sound::GoldenTileTap:
+            return container->PlaySFX(QuillAudioClip::AUDIO_CLIP_BUTTON_CLICK_ON_GOLDENTILE, volume, false);
+    }
 }
 
 void MarkDailyPuzzleAsComplete() {

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Toggle.h"
+#include "framework/events/Callback.h"
 #include "framework/windows/PopupBase.h"
 
 #include <string>
@@ -22,9 +23,8 @@ class SettingPopup : public PopupBase {
 public:
     static constexpr std::string_view kAppVersionPrefix = "App Ver : ";
     static constexpr std::string_view kPlayerIdPrefix = "Player ID : ";
-    // The support contact; a setting, stored under this key in the preferences when changed.
-    static constexpr std::string_view kContactKey = "SupportContact";
-    static constexpr std::string_view kDefaultContact = "support@lumopuzzle.example";
+    // The support contact is the setting at this path.
+    static constexpr std::string_view kContactSetting = "support.contact";
 
     engine::Ref<engine::ui::Button> homeBtn;
     engine::Ref<engine::ui::Button> contactBtn;
@@ -56,13 +56,15 @@ protected:
     void OnDisable() override;
 
 private:
-    void LeaveLevel();
+    // Where Home leads, once no interstitial stands in the way.
     void OpenExitConfirmation();
+    void ReturnHome(bool recordCompletion);
 
     bool waitingForAd_ = false;
 };
 
 // The template, registered under WindowAddress(Window::SettingPopup).
 engine::Ref<engine::Object> SettingPopupTemplate(engine::Ref<engine::Object> parent);
+void RegisterSettingPopupTemplate();
 
 }  // namespace Quillon

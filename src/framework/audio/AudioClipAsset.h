@@ -76,9 +76,10 @@ public:
 private:
     void LoadGroup(Group& group, std::function<void()> completion);
     void ReleaseGroup(Group& group);
-    void Store(QuillAudioClip id, const AudioClipOperation& operation);
+    // Stores a loaded clip (keeping one stored already) and answers the requests that waited for it.
+    void Loaded(QuillAudioClip id, AssetReferenceAudioClip& reference, const AudioClipOperation& operation);
 
     std::map<std::pair<const Group*, QuillAudioClip>, AssetReferenceAudioClip> references_;
     // Requests waiting for the first load of their id, in arrival order.
-    std::map<QuillAudioClip, std::vector<ClipCallback>> waiting_;
+    std::map<const AssetReferenceAudioClip*, std::vector<ClipCallback>> waiting_;
 };

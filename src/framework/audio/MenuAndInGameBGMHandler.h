@@ -32,7 +32,6 @@ protected:
 
 private:
     int screenChangeHandle_ = 0;
-    bool subscribed_ = false;
 };
 
 }  // namespace Quillon

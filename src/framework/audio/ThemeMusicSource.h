@@ -13,7 +13,7 @@ namespace Quillon {
 
 struct ThemeItem;
 
-struct ThemeMusic {
+struct ThemeMusicSource {
     // ThemeItem.themeAudio of a theme.
     static inline std::function<QuillAudioClip(const ThemeItem&)> ThemeAudio;
     // ThemeItem.themeAudio of the default theme, when the default data has one.
