@@ -13,6 +13,7 @@
 #include "economy/resources/PlayerResourceManager.h"
 #include "economy/resources/RewardHandler.h"
 #include "engine/tween/TransformTweens.h"
+#include "services/ads/AdEventData.h"
 #include "features/daily_puzzle/PuzzleTimer.h"
 #include "framework/events/QuillEventHandler.h"
 #include "framework/prefs/PlayerPrefWrapper.h"
@@ -179,7 +180,7 @@ void GamePlayManager::OnClickShuffle() {
     // Taps wait for the whole out-and-back flight, so no tile is pulled by a tap and the mixer at once.
     ++mixerFlights_;
     Invoke([this] { --mixerFlights_; }, MIXER_FLIGHT_SECONDS);
-    LevelServices::PlaySFX(LevelServices::Sound::TilesArrange, 1.0f);
+    LevelServices::PlaySFX(QuillAudioClip::AUDIO_CLIP_TILES_ARRANGE_OR_RESET_SFX, 1.0f);
     if (BoardManager::instance) BoardManager::instance->OnClickShuffle();
     undoTracker.clear();
     isPowerUpUsed = false;
@@ -292,11 +293,11 @@ void GamePlayManager::CheckForBoosterTutorial() {
 }
 
 void GamePlayManager::Callback_On_Ad_State_Changed(const Payload& args) {
-    const auto* state = std::any_cast<LevelServices::AdState>(&args);
+    const auto* state = std::any_cast<AdEventData>(&args);
     if (!state) return;
     QuillonUtils::LogWarning("GamePlayManager, RV callback: " + std::to_string(static_cast<int>(state->adEvent)) +
                              ", isRewardReceived:" + (isRewardReceived ? "True" : "False"));
-    if (state->adEvent != LevelServices::AdEvent::REWARDED_RECEIVE_REWARD) return;
+    if (state->adEvent != AdEvent::REWARDED_RECEIVE_REWARD) return;
     if (powerupRequested == -1) return;
     if (powerupRequested >= 0 && powerupRequested <= 2) {
         PlayerResourceManager::Give(ItemOf(static_cast<PowerUpType>(powerupRequested)), 1);

@@ -142,7 +142,7 @@ engine::Routine GamePlayManager::RunMatchingAlgorithm(std::string tileImageIdAdd
         }
         // The record reaches back only to the last triple; cleared now, so no undo can reach a cleared tile.
         undoTracker.clear();
-        LevelServices::PlaySFX(LevelServices::Sound::TilesPop, 1.0f);
+        LevelServices::PlaySFX(QuillAudioClip::AUDIO_CLIP_TILES_POP_SFX, 1.0f);
         co_await engine::WaitForSeconds{0.2f};
         RearrangeBottomTiles(-1);
         ++matchingCounter;

@@ -154,8 +154,9 @@ void HideBannerAds() {
     Note("HideBannerAds");
 }
 
-void PlaySFX(Sound sound, float volume) {
-    Note("PlaySFX", "{} {}", static_cast<int>(sound), volume);
+void PlaySFX(QuillAudioClip clip, float volume) {
+    // The sound container joins here once it runs in the game; until then a level is silent.
+    Note("PlaySFX", "{} {}", static_cast<int>(clip), volume);
 }
 
 void MarkDailyPuzzleAsComplete() {
@@ -171,6 +172,8 @@ std::vector<MonthReward> MonthChestRewards() {
     return Stand().monthRewards;
 }
 void ShowMonthChest(const std::vector<MonthReward>& rewards) {
+    // The chest window joins here once it runs in the game: opened additively, it is handed these rewards
+    // as a common chest with GamePlayManager::OnClickClaimAction, and pays and closes itself.
     Note("ShowMonthChest", "{}", rewards.size());
 }
 void IncrementFortunePath() {
