@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "app/Scenes.h"
+#include "board/hud/LevelWindows.h"
+#include "board/tiles/BoardTemplates.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/content/Settings.h"
 #include "engine/scene/Scene.h"
@@ -15,8 +17,6 @@
 #include "engine/storage/PreferenceStore.h"
 #include "framework/launch/PersistentSceneManager.h"
 #include "framework/launch/PreloadAddresableAssetInit.h"
-#include "board/hud/LevelWindows.h"
-#include "board/tiles/BoardTemplates.h"
 #include "framework/loading/UiLoadingScreenTemplate.h"
 #include "framework/project/ProjectAssetManager.h"
 #include "framework/project/ProjectSetting.h"

@@ -58,8 +58,12 @@ Ref<Object> TopLeftBox(Ref<Object> parent, std::string name, Vec2 size) {
 // One power-up button: the plate with its picture, the count badge, the price pill and the lock.
 Ref<PowerupEntity> PowerupButton(Ref<Object> bar, const char* name, const char* icon, float x,
                                  std::function<void()> onClick, Ref<Object>& holder, Ref<Object>& iconObject) {
-    auto button = kit::IconButton(bar, {.name = name, .icon = kit::art::Icon(icon), .at = {x, 0}, .tone = kit::Tone::Second,
-                                        .size = 190, .onClick = std::move(onClick)});
+    auto button = kit::IconButton(bar, {.name = name,
+                                        .icon = kit::art::Icon(icon),
+                                        .at = {x, 0},
+                                        .tone = kit::Tone::Second,
+                                        .size = 190,
+                                        .onClick = std::move(onClick)});
     auto entity = button->GetObject().Add<PowerupEntity>();
     entity->powerupButton = button;
     holder = button->GetObjectRef();
@@ -70,15 +74,15 @@ Ref<PowerupEntity> PowerupButton(Ref<Object> bar, const char* name, const char* 
     entity->powerupsCountHolder = count;
     entity->powerupsCountText = kit::Badge(count, {.name = "CountBadge", .text = "0", .size = 84});
 
-    auto cost = kit::Counter(holder, {.name = "Cost", .icon = kit::art::Icon("coins"), .at = {10, -98}, .width = 190,
-                                      .text = "0"});
+    auto cost = kit::Counter(
+        holder, {.name = "Cost", .icon = kit::art::Icon("coins"), .at = {10, -98}, .width = 190, .text = "0"});
     entity->powerupCostHolder = cost.root;
     entity->powerupsCostText = cost.value;
     cost.root->SetActive(false);
 
-    entity->lockImage = kit::Picture(holder, {.name = "Lock", .picture = kit::art::Icon("lock"), .at = {0, -6},
-                                              .size = {110, 110}})
-                            ->GetObjectRef();
+    entity->lockImage =
+        kit::Picture(holder, {.name = "Lock", .picture = kit::art::Icon("lock"), .at = {0, -6}, .size = {110, 110}})
+            ->GetObjectRef();
     entity->lockImage->SetActive(false);
 
     auto cooldown = button->GetObject().Add<PowerupButtonsCooldown>();
@@ -116,8 +120,8 @@ Ref<Object> GamePlayScreenTemplate(Ref<Object> parent) {
     auto tray = kit::Card(root, {.name = "Tray", .at = {0, Y(kTrayY)}, .size = {kTrayWidth + 30, kTrayHeight + 40}});
     for (int slot = 0; slot < GamePlayManager::TRAY_SLOTS; ++slot) {
         float x = -kTrayWidth / 2 + 10 + QuillonConfig::tileSize * (slot + 0.5f);
-        auto well = kit::Place(tray, "Slot" + std::to_string(slot), {x, 0}, {QuillonConfig::tileSize - 8.0f,
-                                                                             QuillonConfig::tileSize - 8.0f});
+        auto well = kit::Place(tray, "Slot" + std::to_string(slot), {x, 0},
+                               {QuillonConfig::tileSize - 8.0f, QuillonConfig::tileSize - 8.0f});
         auto shade = well->Add<engine::ui::Image>();
         shade->color = engine::Color{0.29f, 0.17f, 0.09f, 0.16f};
         shade->raycastTarget = false;
@@ -138,7 +142,8 @@ Ref<Object> GamePlayScreenTemplate(Ref<Object> parent) {
     effects->Rect().SetAnchoredPosition({-kTrayWidth / 2, kTrayHeight / 2});
     auto matchEffect = effects->Add<TileMatchEffect>();
     for (int slot = 0; slot < GamePlayManager::TRAY_SLOTS; ++slot) {
-        auto at = TopLeftBox(effects, "Burst" + std::to_string(slot), {QuillonConfig::tileSize, QuillonConfig::tileSize});
+        auto at =
+            TopLeftBox(effects, "Burst" + std::to_string(slot), {QuillonConfig::tileSize, QuillonConfig::tileSize});
         at->Rect().SetAnchoredPosition({10.0f + slot * QuillonConfig::tileSize, -10});
         auto burst = Object::Create("Particles", at);
         burst->Rect().Stretch();
@@ -162,35 +167,61 @@ Ref<Object> GamePlayScreenTemplate(Ref<Object> parent) {
     auto view = bar->Add<PowerupsViewController>();
     auto flow = root->Add<GamePlayManager>();
     Ref<GamePlayManager> manager = flow;
-    view->undoPowerup = PowerupButton(bar, "undo", "undo", -300, [manager] { if (manager) manager->OnClickUndo(); },
-                                      view->undoPowerupHolder, view->undoPowerupIcon);
-    view->shufflepowerup = PowerupButton(bar, "mixer", "mixer", 0, [manager] { if (manager) manager->OnClickShuffle(); },
-                                         view->shufflePowerupHolder, view->shufflePowerupIcon);
-    view->return3Powerup = PowerupButton(bar, "super-undo", "super_undo", 300,
-                                         [manager] { if (manager) manager->OnCkickRetur3(); },
-                                         view->return3PowerupHolder, view->return3PowerupIcon);
+    view->undoPowerup = PowerupButton(
+        bar, "undo", "undo", -300,
+        [manager] {
+            if (manager) manager->OnClickUndo();
+        },
+        view->undoPowerupHolder, view->undoPowerupIcon);
+    view->shufflepowerup = PowerupButton(
+        bar, "mixer", "mixer", 0,
+        [manager] {
+            if (manager) manager->OnClickShuffle();
+        },
+        view->shufflePowerupHolder, view->shufflePowerupIcon);
+    view->return3Powerup = PowerupButton(
+        bar, "super-undo", "super_undo", 300,
+        [manager] {
+            if (manager) manager->OnCkickRetur3();
+        },
+        view->return3PowerupHolder, view->return3PowerupIcon);
     view->undoPowerup->GetObject().Get<PowerupButtonsCooldown>()->powerupType = PowerUpType::Undo;
     view->shufflepowerup->GetObject().Get<PowerupButtonsCooldown>()->powerupType = PowerUpType::Mixer;
     view->return3Powerup->GetObject().Get<PowerupButtonsCooldown>()->powerupType = PowerUpType::Super_Undo;
 
     // The HUD: the store and the settings at the corners, the level between them, and below it the golden
     // tiles of the level and the daily countdown.
-    kit::IconButton(root, {.name = "store", .icon = kit::art::Icon("store"), .at = {-480, Y(kHudY)}, .tone = kit::Tone::Reward,
-                           .size = 150, .onClick = [manager] { if (manager) manager->ABTestingShopAndMiniStore(); }});
-    kit::IconButton(root, {.name = "settings", .icon = kit::art::Icon("settings"), .at = {480, Y(kHudY)},
-                           .size = 150, .onClick = [manager] {
+    kit::IconButton(root, {.name = "store",
+                           .icon = kit::art::Icon("store"),
+                           .at = {-480, Y(kHudY)},
+                           .tone = kit::Tone::Reward,
+                           .size = 150,
+                           .onClick = [manager] {
+                               if (manager) manager->ABTestingShopAndMiniStore();
+                           }});
+    kit::IconButton(root, {.name = "settings",
+                           .icon = kit::art::Icon("settings"),
+                           .at = {480, Y(kHudY)},
+                           .size = 150,
+                           .onClick = [manager] {
                                if (!manager || manager->IsOutOfSpacePending() || !ScreenManager::Instance) return;
                                ScreenManager::Instance->ChangeScreen(Window::SettingPopup, ScreenType::Additive);
                            }});
-    screen->levelLabel = kit::Ribbon(root, {.name = "LevelRibbon", .text = "Level 1", .at = {0, Y(kHudY)}, .width = 640,
-                                            .tone = kit::Tone::Main});
-    auto golden = kit::Counter(root, {.name = "GoldenTiles", .icon = kit::art::Icon("golden_tile"),
-                                      .at = {-370, Y(kHudY - 150)}, .width = 300, .text = "0/0"});
+    screen->levelLabel = kit::Ribbon(
+        root, {.name = "LevelRibbon", .text = "Level 1", .at = {0, Y(kHudY)}, .width = 640, .tone = kit::Tone::Main});
+    auto golden = kit::Counter(root, {.name = "GoldenTiles",
+                                      .icon = kit::art::Icon("golden_tile"),
+                                      .at = {-370, Y(kHudY - 150)},
+                                      .width = 300,
+                                      .text = "0/0"});
     screen->goldenTileCountPanel = golden.root;
     screen->goldenTileCollectedCountText = golden.value;
     golden.root->SetActive(false);
-    auto daily = kit::Counter(root, {.name = "DailyTimer", .icon = kit::art::Icon("clock"), .at = {0, Y(kHudY - 150)},
-                                     .width = 300, .text = "1:30"});
+    auto daily = kit::Counter(root, {.name = "DailyTimer",
+                                     .icon = kit::art::Icon("clock"),
+                                     .at = {0, Y(kHudY - 150)},
+                                     .width = 300,
+                                     .text = "1:30"});
     screen->dailyPuzzleTimerPanel = daily.root;
     auto timer = daily.root->Add<PuzzleTimer>();
     timer->timerText = daily.value;

@@ -13,13 +13,13 @@
 #include "economy/resources/PlayerResourceManager.h"
 #include "economy/resources/RewardHandler.h"
 #include "engine/tween/TransformTweens.h"
-#include "services/ads/AdEventData.h"
 #include "features/daily_puzzle/PuzzleTimer.h"
 #include "framework/events/QuillEventHandler.h"
 #include "framework/prefs/PlayerPrefWrapper.h"
 #include "framework/state/QuillonConfig.h"
 #include "framework/utils/QuillonUtils.h"
 #include "framework/windows/ScreenManager.h"
+#include "services/ads/AdEventData.h"
 
 namespace Quillon {
 
@@ -70,7 +70,8 @@ void GamePlayManager::UsePowerUpForCost(const std::string&, int powerUpCost, boo
         LevelServices::RecordOutOfCoins(IsDaily() ? -1 : 0);
         return;
     }
-    bool fromContinue = ScreenManager::Instance && ScreenManager::Instance->GetCurrentScreen() == Window::OutOfSpaceScreen;
+    bool fromContinue =
+        ScreenManager::Instance && ScreenManager::Instance->GetCurrentScreen() == Window::OutOfSpaceScreen;
     std::string source = IsDaily() && fromContinue ? "daily_puzzle_play_on_oos" : "purchase_powerup";
     LevelServices::UpdateCoins(source, -powerUpCost, true);
     if (PlayerResourceManager::Instance) PlayerResourceManager::Instance->DeductCoins(powerUpCost);
@@ -80,7 +81,8 @@ void GamePlayManager::UsePowerUpForCost(const std::string&, int powerUpCost, boo
 
 void GamePlayManager::RewardedFallback(PowerUpType type) {
     powerupRequested = static_cast<int>(type);
-    LevelServices::ShowRewardedAd(IsDaily() ? LevelServices::AdPage::daily_play_on : LevelServices::AdPage::level_play_on);
+    LevelServices::ShowRewardedAd(IsDaily() ? LevelServices::AdPage::daily_play_on
+                                            : LevelServices::AdPage::level_play_on);
 }
 
 int GamePlayManager::GetCostForReturn3() const {
@@ -119,9 +121,8 @@ void GamePlayManager::OnClickUndo() {
     if (outOfSpacePending_) return;
     bool tutorial = EndTutorialOnUse(PowerUpType::Undo);
     // Drop entries whose tiles are gone or no longer in the tray (a cleared triple, a return).
-    while (!undoTracker.empty() &&
-           std::find(bottomCollectionTiles.begin(), bottomCollectionTiles.end(), undoTracker.back()) ==
-               bottomCollectionTiles.end())
+    while (!undoTracker.empty() && std::find(bottomCollectionTiles.begin(), bottomCollectionTiles.end(),
+                                             undoTracker.back()) == bottomCollectionTiles.end())
         undoTracker.pop_back();
     if (undoTracker.empty()) {
         QuillonUtils::Log("UndoTracker, Undo not possible as NO previous move is available");
@@ -236,7 +237,8 @@ void GamePlayManager::ReturnFrontTiles() {
             f != tileImageIdMatchCollection.end())
             tileImageIdMatchCollection.erase(f);
         if (!earlyTileImageIdMatchCollection.empty())
-            if (auto f = std::find(earlyTileImageIdMatchCollection.begin(), earlyTileImageIdMatchCollection.end(), picture);
+            if (auto f =
+                    std::find(earlyTileImageIdMatchCollection.begin(), earlyTileImageIdMatchCollection.end(), picture);
                 f != earlyTileImageIdMatchCollection.end())
                 earlyTileImageIdMatchCollection.erase(f);
         if (tile) {
@@ -287,7 +289,8 @@ void GamePlayManager::CheckForBoosterTutorial() {
         return;
     if (PowerupTutorialHandler::Instance && PowerupTutorialHandler::Instance->IsShowing(type)) return;
     if (powerupsViewController) powerupsViewController->UnlockPowerup(type);
-    RewardHandler::AddRewardToMainOfType(type == PowerUpType::Undo ? RewardType::UndoPowerups : RewardType::Return3Powerups, 1);
+    RewardHandler::AddRewardToMainOfType(
+        type == PowerUpType::Undo ? RewardType::UndoPowerups : RewardType::Return3Powerups, 1);
     if (powerupsViewController) powerupsViewController->RefreshPowerups();
     if (PowerupTutorialHandler::Instance) PowerupTutorialHandler::Instance->ShowPowerupTutorial(type);
 }
