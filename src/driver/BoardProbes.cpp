@@ -82,7 +82,8 @@ bool TapNamed(Driver& driver, std::string_view name, double seconds = 0.5) {
     driver.RunUntil(
         [&] {
             auto target = engine::ui::EventSystem::FindTappable(name);
-            if (target && engine::ui::EventSystem::IsTappable(*target)) point = engine::ui::EventSystem::TapPoint(*target);
+            if (target && engine::ui::EventSystem::IsTappable(*target))
+                point = engine::ui::EventSystem::TapPoint(*target);
             return point.has_value();
         },
         seconds);
@@ -235,8 +236,9 @@ engine::JsonValue PlayCommand(Driver& driver, const CommandLine& command) {
             auto level = GamePlayManager::instance;
             Solve(driver);
             ++won;
-            if (!driver.RunUntil([level] { return Current() != Window::Gameplay || GamePlayManager::instance != level; },
-                                 SettleLimit))
+            if (!driver.RunUntil(
+                    [level] { return Current() != Window::Gameplay || GamePlayManager::instance != level; },
+                    SettleLimit))
                 throw CommandError("play: no level-complete window opened after the win");
             continue;
         }

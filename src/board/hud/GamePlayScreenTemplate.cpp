@@ -251,7 +251,7 @@ Ref<Object> GamePlayScreenTemplate(Ref<Object> parent) {
     auto hand = kit::Picture(root, {.name = "TutorialHand", .picture = kit::art::Icon("hand"), .size = {150, 150}});
     tutorial->handRectTransfrom = hand->GetObjectRef();
     hand->GetObject().SetActive(false);
-    auto message = kit::Card(root, {.name = "TutorialMessage", .at = {0, Y(kTrayY + 20)}, .size = {900, 220}});
+    auto message = kit::Card(root, {.name = "TutorialMessage", .at = {0, Y(kTrayY + 290)}, .size = {900, 220}});
     tutorial->powerupMessageText = kit::Body(message, {.text = "", .size = {820, 180}});
     tutorial->powerupMessagePanel = message;
     message->SetActive(false);

@@ -13,8 +13,8 @@ class TileEntity;
 
 class QuillTileSoundButton : public engine::Component {
 public:
-    LevelServices::Sound normalTileClip = LevelServices::Sound::TileTap;
-    LevelServices::Sound goldenTileClip = LevelServices::Sound::GoldenTileTap;
+    QuillAudioClip normalTileClip = QuillAudioClip::AUDIO_CLIP_BUTTON_CLICK;
+    QuillAudioClip goldenTileClip = QuillAudioClip::AUDIO_CLIP_BUTTON_CLICK_ON_GOLDENTILE;
     engine::Ref<TileEntity> tileEntity;
     int audioPresetType = 0;
 

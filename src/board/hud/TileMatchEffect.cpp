@@ -8,7 +8,8 @@ namespace Quillon {
 using EventSystem::QuillEventHandler;
 
 void TileMatchEffect::OnEnable() {
-    QuillEventHandler::AddListener(EventID::EVENT_PLAY_MATCH3_EFFECTS, {this, &TileMatchEffect::Event_Play_Match3_Effects});
+    QuillEventHandler::AddListener(EventID::EVENT_PLAY_MATCH3_EFFECTS,
+                                   {this, &TileMatchEffect::Event_Play_Match3_Effects});
 }
 
 void TileMatchEffect::OnDisable() {

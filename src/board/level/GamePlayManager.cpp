@@ -10,16 +10,16 @@
 #include "board/build/BoardManager.h"
 #include "board/difficulty/DifficultyCurvesManager.h"
 #include "board/grid/GridManager.h"
-#include "board/rules/LevelData.h"
 #include "board/hud/GamePlayScreen.h"
 #include "board/level/LevelFlowRules.h"
 #include "board/level/LevelServices.h"
 #include "board/powerups/PowerupTutorialHandler.h"
 #include "board/powerups/PowerupsViewController.h"
 #include "board/rules/CountryBasedLevelData.h"
+#include "board/rules/LevelData.h"
 #include "board/rules/ReccuringLevelDataMapping.h"
-#include "board/tiles/TileEntity.h"
 #include "board/screens/OutOfSpaceScreen.h"
+#include "board/tiles/TileEntity.h"
 #include "economy/resources/RewardHandler.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -54,7 +54,8 @@ void GamePlayManager::OnEnable() {
     QuillEventHandler::AddListener(EventID::EVENT_ON_PUZZLE_TIMER_COMPLETE, {this, &M::OnPuzzleTimerComplete});
     QuillEventHandler::AddListener(EventID::EVENT_ON_TILE_ADDED_TO_BOTTOM_COLLECTION,
                                    {this, &M::OnTileAddedToBottomCollection});
-    QuillEventHandler::AddListener(EventID::EVENT_ON_SUBLEVEL_COMPLETED, {this, &M::Callback_On_First_Sublevel_Completed});
+    QuillEventHandler::AddListener(EventID::EVENT_ON_SUBLEVEL_COMPLETED,
+                                   {this, &M::Callback_On_First_Sublevel_Completed});
     QuillEventHandler::AddListener(EventID::EVENT_ON_LEVEL_STARTED, {this, &M::Callback_On_LevelStarted});
     QuillEventHandler::AddListener(EventID::EVENT_ON_LEVEL_SETTLED, {this, &M::Callback_On_Level_Settled});
     QuillEventHandler::AddListener(EventID::EVENT_ON_LEVEL_COMPLETED, {this, &M::Callback_On_Level_Completed});
@@ -173,7 +174,8 @@ void GamePlayManager::StartNewLevel(std::string levelKey, bool isContinue) {
     if (levelMatch && GlobalVariables::CurrentSelectedLevelIndex > QuillonConfig::LAST_LEVEL_IN_GAME)
         key = std::to_string(QuillonConfig::LAST_LEVEL_IN_GAME) + "_0";
 
-    if (DifficultyCurvesManager::instance) DifficultyCurvesManager::instance->SetGearsUsingLevelNumberBeforeGeneratingTiles(key);
+    if (DifficultyCurvesManager::instance)
+        DifficultyCurvesManager::instance->SetGearsUsingLevelNumberBeforeGeneratingTiles(key);
 
     fallbackBoard_ = false;
     if (levelMatch) {
@@ -204,8 +206,8 @@ void GamePlayManager::StartNewLevel(std::string levelKey, bool isContinue) {
         CentreBoard();
     } else if (BoardManager::instance) {
         // A board that cannot be built sends the player home; the attempt costs no life.
-        QuillonUtils::LogError(fmt::format("Level {} cannot be played: {}", loaded,
-                                           BoardManager::instance->lastBuildError));
+        QuillonUtils::LogError(
+            fmt::format("Level {} cannot be played: {}", loaded, BoardManager::instance->lastBuildError));
         isLevelSuccessfullyCompleted = true;
         PlayerPrefWrapper::SetPlayerPrefsBool(Keys::is_player_exited_previous_match, false);
         DisableInteractionBlocker();
@@ -267,7 +269,8 @@ void GamePlayManager::ManageReward() {
     int journeyMarker = PlayerPrefWrapper::GetPlayerPrefsInt(Keys::last_journey_chest_reward, 911);
     int nextJourney =
         LevelFlowRules::NextChestMarker(journeyMarker, GlobalVariables::journeyChestRewardOccurence, level);
-    if (nextJourney != journeyMarker) PlayerPrefWrapper::SetPlayerPrefsInt(Keys::last_journey_chest_reward, nextJourney);
+    if (nextJourney != journeyMarker)
+        PlayerPrefWrapper::SetPlayerPrefsInt(Keys::last_journey_chest_reward, nextJourney);
     QuillonUtils::Log(fmt::format("Journey chest marker {} at level {}", nextJourney, level));
 }
 
@@ -305,7 +308,8 @@ void GamePlayManager::CheckForTutorial() {
             !PowerupTutorialHandler::isShufflePowerupTutorialShown) {
             if (powerupsViewController) powerupsViewController->UnlockPowerup(PowerUpType::Mixer);
             RewardHandler::AddRewardToMainOfType(RewardType::ShufflePowerups, 1);
-            if (PowerupTutorialHandler::Instance) PowerupTutorialHandler::Instance->ShowPowerupTutorial(PowerUpType::Mixer);
+            if (PowerupTutorialHandler::Instance)
+                PowerupTutorialHandler::Instance->ShowPowerupTutorial(PowerUpType::Mixer);
             if (powerupsViewController) powerupsViewController->RefreshPowerups();
         }
     });

@@ -128,7 +128,7 @@ void GamePlayManager::OnBoardCleared() {
         return;
     }
     isLevelSuccessfullyCompleted = true;
-    LevelServices::PlaySFX(LevelServices::Sound::LevelComplete, 1.0f);
+    LevelServices::PlaySFX(QuillAudioClip::AUDIO_CLIP_LEVELCOMPLETE_SFX, 1.0f);
     if (IsDaily()) {
         LevelServices::MarkDailyPuzzleAsComplete();
     } else {
@@ -176,7 +176,7 @@ void GamePlayManager::Callback_On_Player_Defeated(const Payload&) {
 }
 
 void GamePlayManager::OnPuzzleTimerComplete(const Payload&) {
-    LevelServices::PlaySFX(LevelServices::Sound::OutOfTime, 1.0f);
+    LevelServices::PlaySFX(QuillAudioClip::AUDIO_CLIP_OUT_OF_TIME_SFX, 1.0f);
     if (IsDaily()) LevelServices::RecordDailyPuzzleOutOfTime("trigger", false);
     // With the tray full the out-of-space screen is (or is about to be) up: it turns into the out-of-time
     // case instead of a second screen opening over it.

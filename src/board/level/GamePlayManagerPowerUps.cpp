@@ -19,6 +19,7 @@
 #include "framework/state/QuillonConfig.h"
 #include "framework/utils/QuillonUtils.h"
 #include "framework/windows/ScreenManager.h"
+#include "services/ads/AdEventData.h"
 
 namespace Quillon {
 
@@ -69,7 +70,8 @@ void GamePlayManager::UsePowerUpForCost(const std::string&, int powerUpCost, boo
         LevelServices::RecordOutOfCoins(IsDaily() ? -1 : 0);
         return;
     }
-    bool fromContinue = ScreenManager::Instance && ScreenManager::Instance->GetCurrentScreen() == Window::OutOfSpaceScreen;
+    bool fromContinue =
+        ScreenManager::Instance && ScreenManager::Instance->GetCurrentScreen() == Window::OutOfSpaceScreen;
     std::string source = IsDaily() && fromContinue ? "daily_puzzle_play_on_oos" : "purchase_powerup";
     LevelServices::UpdateCoins(source, -powerUpCost, true);
     if (PlayerResourceManager::Instance) PlayerResourceManager::Instance->DeductCoins(powerUpCost);
@@ -79,7 +81,8 @@ void GamePlayManager::UsePowerUpForCost(const std::string&, int powerUpCost, boo
 
 void GamePlayManager::RewardedFallback(PowerUpType type) {
     powerupRequested = static_cast<int>(type);
-    LevelServices::ShowRewardedAd(IsDaily() ? LevelServices::AdPage::daily_play_on : LevelServices::AdPage::level_play_on);
+    LevelServices::ShowRewardedAd(IsDaily() ? LevelServices::AdPage::daily_play_on
+                                            : LevelServices::AdPage::level_play_on);
 }
 
 int GamePlayManager::GetCostForReturn3() const {
@@ -118,9 +121,8 @@ void GamePlayManager::OnClickUndo() {
     if (outOfSpacePending_) return;
     bool tutorial = EndTutorialOnUse(PowerUpType::Undo);
     // Drop entries whose tiles are gone or no longer in the tray (a cleared triple, a return).
-    while (!undoTracker.empty() &&
-           std::find(bottomCollectionTiles.begin(), bottomCollectionTiles.end(), undoTracker.back()) ==
-               bottomCollectionTiles.end())
+    while (!undoTracker.empty() && std::find(bottomCollectionTiles.begin(), bottomCollectionTiles.end(),
+                                             undoTracker.back()) == bottomCollectionTiles.end())
         undoTracker.pop_back();
     if (undoTracker.empty()) {
         QuillonUtils::Log("UndoTracker, Undo not possible as NO previous move is available");
@@ -179,7 +181,7 @@ void GamePlayManager::OnClickShuffle() {
     // Taps wait for the whole out-and-back flight, so no tile is pulled by a tap and the mixer at once.
     ++mixerFlights_;
     Invoke([this] { --mixerFlights_; }, MIXER_FLIGHT_SECONDS);
-    LevelServices::PlaySFX(LevelServices::Sound::TilesArrange, 1.0f);
+    LevelServices::PlaySFX(QuillAudioClip::AUDIO_CLIP_TILES_ARRANGE_OR_RESET_SFX, 1.0f);
     if (BoardManager::instance) BoardManager::instance->OnClickShuffle();
     undoTracker.clear();
     isPowerUpUsed = false;
@@ -235,7 +237,8 @@ void GamePlayManager::ReturnFrontTiles() {
             f != tileImageIdMatchCollection.end())
             tileImageIdMatchCollection.erase(f);
         if (!earlyTileImageIdMatchCollection.empty())
-            if (auto f = std::find(earlyTileImageIdMatchCollection.begin(), earlyTileImageIdMatchCollection.end(), picture);
+            if (auto f =
+                    std::find(earlyTileImageIdMatchCollection.begin(), earlyTileImageIdMatchCollection.end(), picture);
                 f != earlyTileImageIdMatchCollection.end())
                 earlyTileImageIdMatchCollection.erase(f);
         if (tile) {
@@ -286,17 +289,18 @@ void GamePlayManager::CheckForBoosterTutorial() {
         return;
     if (PowerupTutorialHandler::Instance && PowerupTutorialHandler::Instance->IsShowing(type)) return;
     if (powerupsViewController) powerupsViewController->UnlockPowerup(type);
-    RewardHandler::AddRewardToMainOfType(type == PowerUpType::Undo ? RewardType::UndoPowerups : RewardType::Return3Powerups, 1);
+    RewardHandler::AddRewardToMainOfType(
+        type == PowerUpType::Undo ? RewardType::UndoPowerups : RewardType::Return3Powerups, 1);
     if (powerupsViewController) powerupsViewController->RefreshPowerups();
     if (PowerupTutorialHandler::Instance) PowerupTutorialHandler::Instance->ShowPowerupTutorial(type);
 }
 
 void GamePlayManager::Callback_On_Ad_State_Changed(const Payload& args) {
-    const auto* state = std::any_cast<LevelServices::AdState>(&args);
+    const auto* state = std::any_cast<AdEventData>(&args);
     if (!state) return;
     QuillonUtils::LogWarning("GamePlayManager, RV callback: " + std::to_string(static_cast<int>(state->adEvent)) +
                              ", isRewardReceived:" + (isRewardReceived ? "True" : "False"));
-    if (state->adEvent != LevelServices::AdEvent::REWARDED_RECEIVE_REWARD) return;
+    if (state->adEvent != AdEvent::REWARDED_RECEIVE_REWARD) return;
     if (powerupRequested == -1) return;
     if (powerupRequested >= 0 && powerupRequested <= 2) {
         PlayerResourceManager::Give(ItemOf(static_cast<PowerUpType>(powerupRequested)), 1);

@@ -19,8 +19,8 @@ namespace Quillon {
 
 using EventSystem::QuillEventHandler;
 
-void GamePlayManager::NewTileSelected(const std::string& tileImageId, engine::Vec2 globalPosition,
-                                      bool isGoldenTile, TileRef spawnedTile) {
+void GamePlayManager::NewTileSelected(const std::string& tileImageId, engine::Vec2 globalPosition, bool isGoldenTile,
+                                      TileRef spawnedTile) {
     if (!spawnedTile) return;
     RearrangeBottomTiles(-1);
     spawnedTile->SetPositionForMovingToBottomCollection(bottomCollectionParent, globalPosition);
@@ -40,8 +40,7 @@ void GamePlayManager::NewTileSelected(const std::string& tileImageId, engine::Ve
 
 int GamePlayManager::GetIndexOfEntry(std::string_view tileImageId) const {
     int index = LevelFlowRules::InsertIndex(bottomCollection, tileImageId);
-    if (index < static_cast<int>(bottomCollection.size()) ||
-        (index > 0 && bottomCollection[index - 1] == tileImageId))
+    if (index < static_cast<int>(bottomCollection.size()) || (index > 0 && bottomCollection[index - 1] == tileImageId))
         QuillonUtils::Log(fmt::format("Check, BottomCollection contains ImageId at {0}", index - 1));
     return index;
 }
@@ -127,7 +126,8 @@ engine::Routine GamePlayManager::RunMatchingAlgorithm(std::string tileImageIdAdd
                 continue;
             }
             TileRef tile = bottomCollectionTiles[i];
-            bool flying = tile && std::find(pendingLandings_.begin(), pendingLandings_.end(), tile) != pendingLandings_.end();
+            bool flying =
+                tile && std::find(pendingLandings_.begin(), pendingLandings_.end(), tile) != pendingLandings_.end();
             if (flying) {
                 ++i;
                 continue;
@@ -142,7 +142,7 @@ engine::Routine GamePlayManager::RunMatchingAlgorithm(std::string tileImageIdAdd
         }
         // The record reaches back only to the last triple; cleared now, so no undo can reach a cleared tile.
         undoTracker.clear();
-        LevelServices::PlaySFX(LevelServices::Sound::TilesPop, 1.0f);
+        LevelServices::PlaySFX(QuillAudioClip::AUDIO_CLIP_TILES_POP_SFX, 1.0f);
         co_await engine::WaitForSeconds{0.2f};
         RearrangeBottomTiles(-1);
         ++matchingCounter;

@@ -155,21 +155,9 @@ void HideBannerAds() {
     Note("HideBannerAds");
 }
 
-void PlaySFX(Sound sound, float volume) {
-    Note("PlaySFX", "{} {}", static_cast<int>(sound), volume);
-    auto container = QuillAudioContainer::Instance;
-    if (!container) return;
-    switch (sound) {
-        case Sound::TilesPop: return container->PlaySFX(QuillAudioClip::AUDIO_CLIP_TILES_POP_SFX, volume, false);
-        case Sound::LevelComplete:
-            return container->PlaySFX(QuillAudioClip::AUDIO_CLIP_LEVELCOMPLETE_SFX, volume, false);
-        case Sound::OutOfTime: return container->PlaySFX(QuillAudioClip::AUDIO_CLIP_OUT_OF_TIME_SFX, volume, false);
-        case Sound::TilesArrange:
-            return container->PlaySFX(QuillAudioClip::AUDIO_CLIP_TILES_ARRANGE_OR_RESET_SFX, volume, false);
-        case Sound::TileTap: return container->PlaySFX(QuillAudioClip::AUDIO_CLIP_BUTTON_CLICK, volume, false);
-        case Sound::GoldenTileTap:
-            return container->PlaySFX(QuillAudioClip::AUDIO_CLIP_BUTTON_CLICK_ON_GOLDENTILE, volume, false);
-    }
+void PlaySFX(QuillAudioClip clip, float volume) {
+    Note("PlaySFX", "{} {}", static_cast<int>(clip), volume);
+    if (auto container = QuillAudioContainer::Instance) container->PlaySFX(clip, volume, false);
 }
 
 void MarkDailyPuzzleAsComplete() {
@@ -185,6 +173,8 @@ std::vector<MonthReward> MonthChestRewards() {
     return Stand().monthRewards;
 }
 void ShowMonthChest(const std::vector<MonthReward>& rewards) {
+    // The chest window joins here once it runs in the game: opened additively, it is handed these rewards
+    // as a common chest with GamePlayManager::OnClickClaimAction, and pays and closes itself.
     Note("ShowMonthChest", "{}", rewards.size());
 }
 void IncrementFortunePath() {

@@ -11,6 +11,7 @@
 
 #include "board/level/PowerUpType.h"
 #include "economy/resources/RewardType.h"
+#include "framework/audio/QuillAudioClip.h"
 
 namespace Quillon::LevelServices {
 
@@ -36,18 +37,6 @@ void UpdateCoins(std::string_view source, int amount, bool isPaid);
 void UpdatePowerups(std::string_view source, PowerUpType type, int amount, bool isPaid);
 
 // --- Ads ---
-// AdEvent rows the level reads.
-enum class AdEvent : int {
-    INTERSTITIAL_FAIL = 1,
-    INTERSTITIAL_DISMISSED = 2,
-    INTERSTITIAL_FAILED_TO_DISPLAY = 3,
-    REWARDED_DISMISSED = 7,
-    REWARDED_RECEIVE_REWARD = 10,
-};
-// The payload of EVENT_AD_STATE as far as the level reads it.
-struct AdState {
-    AdEvent adEvent = AdEvent::REWARDED_DISMISSED;
-};
 // Pages: level_play_on 0, daily_play_on 1, level_home 8.
 enum class AdPage : int { level_play_on = 0, daily_play_on = 1, level_home = 8 };
 bool ShowRewardedAd(AdPage page);
@@ -57,8 +46,7 @@ void ShowBannerAds();
 void HideBannerAds();
 
 // --- Sounds ---
-enum class Sound { TilesPop, LevelComplete, OutOfTime, TilesArrange, TileTap, GoldenTileTap };
-void PlaySFX(Sound sound, float volume);
+void PlaySFX(QuillAudioClip clip, float volume);
 
 // --- Daily puzzle and fortune path ---
 void MarkDailyPuzzleAsComplete();

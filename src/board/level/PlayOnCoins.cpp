@@ -17,7 +17,8 @@ void PlayOnCoins::Start() {
 }
 
 void PlayOnCoins::OnEnable() {
-    QuillEventHandler::AddListener(EventID::EVENT_ON_LEVEL_COMPLETED, {this, &PlayOnCoins::Callback_Event_On_Level_Started});
+    QuillEventHandler::AddListener(EventID::EVENT_ON_LEVEL_COMPLETED,
+                                   {this, &PlayOnCoins::Callback_Event_On_Level_Started});
 }
 
 void PlayOnCoins::OnDisable() {

@@ -11,7 +11,8 @@ void PowerupButtonsCooldown::Awake() {
 }
 
 void PowerupButtonsCooldown::OnEnable() {
-    QuillEventHandler::AddListener(EventID::EVENT_ON_LEVEL_STARTED, {this, &PowerupButtonsCooldown::Callback_LevelStarted});
+    QuillEventHandler::AddListener(EventID::EVENT_ON_LEVEL_STARTED,
+                                   {this, &PowerupButtonsCooldown::Callback_LevelStarted});
     QuillEventHandler::AddListener(EventID::EVENT_ON_SUBLEVEL_COMPLETED,
                                    {this, &PowerupButtonsCooldown::Callback_SublevelStarted});
 }

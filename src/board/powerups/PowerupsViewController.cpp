@@ -124,7 +124,8 @@ void PowerupsViewController::UnlockPowerup(PowerUpType type) {
                              QuillonConfig::RETURN3_POWERUP_COST);
             break;
         case PowerUpType::Undo:
-            CheckForPowerups(PlayerResourceManager::UNDO_POWERUP_ITEM_ID, undoPowerup, QuillonConfig::UNDO_POWERUP_COST);
+            CheckForPowerups(PlayerResourceManager::UNDO_POWERUP_ITEM_ID, undoPowerup,
+                             QuillonConfig::UNDO_POWERUP_COST);
             break;
         case PowerUpType::Mixer:
             CheckForPowerups(PlayerResourceManager::SHUFFLE_POWERUP_ITEM_ID, shufflepowerup,
@@ -134,9 +135,11 @@ void PowerupsViewController::UnlockPowerup(PowerUpType type) {
 }
 
 void PowerupsViewController::RefreshPowerups() {
-    CheckForPowerups(PlayerResourceManager::RETUR3_POWERUP_ITEM_ID, return3Powerup, QuillonConfig::RETURN3_POWERUP_COST);
+    CheckForPowerups(PlayerResourceManager::RETUR3_POWERUP_ITEM_ID, return3Powerup,
+                     QuillonConfig::RETURN3_POWERUP_COST);
     CheckForPowerups(PlayerResourceManager::UNDO_POWERUP_ITEM_ID, undoPowerup, QuillonConfig::UNDO_POWERUP_COST);
-    CheckForPowerups(PlayerResourceManager::SHUFFLE_POWERUP_ITEM_ID, shufflepowerup, QuillonConfig::SHUFFLE_POWERUP_COST);
+    CheckForPowerups(PlayerResourceManager::SHUFFLE_POWERUP_ITEM_ID, shufflepowerup,
+                     QuillonConfig::SHUFFLE_POWERUP_COST);
 }
 
 void PowerupsViewController::Callback_on_ResourceAddedAfterPurchase(const EventSystem::Payload&) {

@@ -21,7 +21,6 @@
 #include "board/powerups/PowerupEntity.h"
 #include "board/powerups/PowerupTutorialHandler.h"
 #include "board/powerups/PowerupsViewController.h"
-#include "engine/ui/Label.h"
 #include "board/rules/GridSO.h"
 #include "board/rules/LevelData.h"
 #include "board/screens/OutOfSpaceScreen.h"
@@ -33,6 +32,7 @@
 #include "economy/resources/PlayerResourceManager.h"
 #include "engine/core/Random.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
 #include "framework/FrameworkFixture.h"
 #include "framework/events/QuillEventHandler.h"
 #include "framework/save/PlayerDataFile.h"
@@ -56,8 +56,9 @@ protected:
         });
         for (Window popup : {Window::MiniStore, Window::HowToPlayPopup, Window::ExitConfirmationPopup})
             RegisterWindowTemplate(popup, [popup](engine::Ref<engine::Object> parent) {
-                return kit::Popup<TestPopup>(parent, {.title = WindowName(popup), .close = &TestPopup::OnCloseClick,
-                                                      .name = WindowName(popup)})
+                return kit::Popup<TestPopup>(
+                           parent,
+                           {.title = WindowName(popup), .close = &TestPopup::OnCloseClick, .name = WindowName(popup)})
                     ->GetObjectRef();
             });
         data = std::make_shared<LevelData>();
@@ -195,7 +196,8 @@ protected:
     }
     static int Balance(const std::string& item) { return PlayerResourceManager::GetBalance(item); }
     static void SetBalance(const std::string& item, int count) {
-        while (Balance(item) > count) PlayerResourceManager::Take(item);
+        while (Balance(item) > count)
+            PlayerResourceManager::Take(item);
         if (Balance(item) < count) PlayerResourceManager::Give(item, count - Balance(item));
     }
 

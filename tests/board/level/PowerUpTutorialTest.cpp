@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/prefs/PlayerPrefWrapper.h"
+#include "services/ads/AdEventData.h"
 
 namespace Quillon::testing {
 namespace {
@@ -64,8 +65,7 @@ TEST_F(PowerUpTutorialTest, WithoutStockOrCoinsARewardedVideoGrantsOneForTheNext
     EXPECT_EQ(Count("ShowRewardedAd 0"), 1);
     EXPECT_EQ(flow->powerupRequested, static_cast<int>(PowerUpType::Undo));
     EXPECT_EQ(flow->BottomCollectionTileCount(), 1) << "the granted unit is not used at once";
-    QuillEventHandler::TriggerEvent(EventID::EVENT_AD_STATE,
-                                    LevelServices::AdState{LevelServices::AdEvent::REWARDED_RECEIVE_REWARD});
+    QuillEventHandler::TriggerEvent(EventID::EVENT_AD_STATE, AdEventData("", AdEvent::REWARDED_RECEIVE_REWARD));
     EXPECT_EQ(Balance(PlayerResourceManager::UNDO_POWERUP_ITEM_ID), 1);
     EXPECT_EQ(flow->powerupRequested, -1);
     auto undo = GamePlayScreen::Instance->GetObject().FindDeep("undo")->Get<PowerupEntity>();

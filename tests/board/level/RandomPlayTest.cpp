@@ -73,6 +73,8 @@ TEST_F(RandomPlayTest, TenThousandFastTapsAndPowerUpsNeverLeaveABoardThatIsNeith
         Window current = manager->GetCurrentScreen();
         if (current == Window::GameOverScreen || !flow) {
             levelsWon += current == Window::GameOverScreen ? 1 : 0;
+            // As the level-complete window's Continue does: once it is up, the next level opens.
+            Settle();
             Open(Window::Gameplay, ScreenType::Replace);
             Settle();
             Frames(90);

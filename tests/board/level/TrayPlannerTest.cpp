@@ -33,9 +33,9 @@ bool Clears(const std::vector<Tile>& tiles, const std::vector<std::string>& plan
 TEST(TrayPlannerTest, FindsAnOrderThroughCoveredTilesAndStacks) {
     // Layer 1 covers the two tiles beneath it; a stack hides its first tile under its last.
     std::vector<Tile> tiles{
-        {"0_0_0", "A", 0, 0, 0}, {"0_0_2", "B", 0, 0, 2}, {"1_0_1", "C", 1, 0, 1},  {"0_4_0", "A", 0, 4, 0},
-        {"0_4_4", "C", 0, 4, 4}, {"0_6_6", "B", 0, 6, 6}, {"-1_0_0", "A", 0, 0, 0, 0, 0}, {"-1_0_1", "C", 0, 0, 0, 0, 1},
-        {"0_8_8", "B", 0, 8, 8},
+        {"0_0_0", "A", 0, 0, 0},        {"0_0_2", "B", 0, 0, 2},        {"1_0_1", "C", 1, 0, 1},
+        {"0_4_0", "A", 0, 4, 0},        {"0_4_4", "C", 0, 4, 4},        {"0_6_6", "B", 0, 6, 6},
+        {"-1_0_0", "A", 0, 0, 0, 0, 0}, {"-1_0_1", "C", 0, 0, 0, 0, 1}, {"0_8_8", "B", 0, 8, 8},
     };
     std::vector<bool> none(tiles.size(), false);
     EXPECT_FALSE(TrayPlanner::IsFree(tiles, none, 0));
