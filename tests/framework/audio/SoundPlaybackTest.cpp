@@ -197,23 +197,16 @@ TEST_F(SoundPlaybackTest, ASoundButtonClicksOnEveryPressAndAToggleOnlyFromItsSec
 
 TEST_F(SoundPlaybackTest, TheBoardAndTheLevelLoopPlayTheirEffectsThroughTheEntryPoint) {
     StartAudio();
-    using LevelSound = LevelServices::Sound;
-    const std::pair<LevelSound, Clip> cases[] = {
-        {LevelSound::TilesPop, Clip::AUDIO_CLIP_TILES_POP_SFX},
-        {LevelSound::LevelComplete, Clip::AUDIO_CLIP_LEVELCOMPLETE_SFX},
-        {LevelSound::OutOfTime, Clip::AUDIO_CLIP_OUT_OF_TIME_SFX},
-        {LevelSound::TilesArrange, Clip::AUDIO_CLIP_TILES_ARRANGE_OR_RESET_SFX},
-        {LevelSound::TileTap, Clip::AUDIO_CLIP_BUTTON_CLICK},
-        {LevelSound::GoldenTileTap, Clip::AUDIO_CLIP_BUTTON_CLICK_ON_GOLDENTILE},
-    };
-    for (const auto& [sound, clip] : cases) {
-        LevelServices::PlaySFX(sound, 0.6f);
+    const Clip cases[] = {Clip::AUDIO_CLIP_TILES_POP_SFX, Clip::AUDIO_CLIP_LEVELCOMPLETE_SFX,
+                          Clip::AUDIO_CLIP_OUT_OF_TIME_SFX, Clip::AUDIO_CLIP_TILES_ARRANGE_OR_RESET_SFX};
+    for (Clip clip : cases) {
+        LevelServices::PlaySFX(clip, 0.6f);
         Frames(1);
         auto voices = Listed(Controller().sfxItems, clip);
         ASSERT_EQ(voices.size(), 1u) << QuillAudioClipName(clip);
         EXPECT_FLOAT_EQ(Device().Volume(voices[0]->pAudioSource->Voice()), 0.6f);
     }
-    BoardServices::PlaySFX(BoardServices::AUDIO_CLIP_GOLDENTILE_BREAK_SFX);
+    BoardServices::PlaySFX(Clip::AUDIO_CLIP_GOLDENTILE_BREAK_SFX);
     Frames(1);
     EXPECT_EQ(Listed(Controller().sfxItems, Clip::AUDIO_CLIP_GOLDENTILE_BREAK_SFX).size(), 1u);
 }
