@@ -9,8 +9,8 @@
 
 #include "app/ContentFolder.h"
 #include "app/Launch.h"
-#include "driver/Driver.h"
 #include "driver/BoardProbes.h"
+#include "driver/Driver.h"
 #include "driver/GameProbes.h"
 #include "driver/HeadlessScreen.h"
 #include "driver/LevelSeed.h"

@@ -42,7 +42,8 @@ std::shared_ptr<LevelData> Level() {
     for (int layer = 0; layer < 5; ++layer)
         for (int i = 0; i < 30; ++i) {
             const int row = (i / 6) * 2 + layer % 2, column = (i % 6) * 2 + layer / 2 % 2;
-            placements.push_back({static_cast<std::uint8_t>(layer), data->gridSO.GetByteIndex(GridSO::Address(row, column))});
+            placements.push_back(
+                {static_cast<std::uint8_t>(layer), data->gridSO.GetByteIndex(GridSO::Address(row, column))});
         }
     data->normalLeveldataSO.AddKeyAndValues(kKey, placements);
     data->gachaLevelDataSO.AddKeyAndValues(kKey, {-2, 3, 3});
@@ -173,19 +174,18 @@ std::optional<double> CounterOf(const Results& results, const std::string& name,
     return value->second;
 }
 
-const bool budgets =
-    AddBudget({"longest frame while a 150-tile board is built", "33 ms",
-               [](const Results& r) -> std::optional<std::pair<std::string, bool>> {
-                   const auto ms = CounterOf(r, "BoardBuild/iterations:10/real_time", "longest_ms");
-                   if (!ms) return std::nullopt;
-                   return std::pair{fmt::format("{:.2f} ms", *ms), *ms <= 33};
-               }}) &&
-    AddBudget({"game logic of a frame on a 150-tile board", "0.5 ms",
-               [](const Results& r) -> std::optional<std::pair<std::string, bool>> {
-                   const auto ms = CounterOf(r, "BoardPlay/iterations:3000/real_time", "frame_ms");
-                   if (!ms) return std::nullopt;
-                   return std::pair{fmt::format("{:.3f} ms", *ms), *ms <= 0.5};
-               }});
+const bool budgets = AddBudget({"longest frame while a 150-tile board is built", "33 ms",
+                                [](const Results& r) -> std::optional<std::pair<std::string, bool>> {
+                                    const auto ms = CounterOf(r, "BoardBuild/iterations:10/real_time", "longest_ms");
+                                    if (!ms) return std::nullopt;
+                                    return std::pair{fmt::format("{:.2f} ms", *ms), *ms <= 33};
+                                }}) &&
+                     AddBudget({"game logic of a frame on a 150-tile board", "0.5 ms",
+                                [](const Results& r) -> std::optional<std::pair<std::string, bool>> {
+                                    const auto ms = CounterOf(r, "BoardPlay/iterations:3000/real_time", "frame_ms");
+                                    if (!ms) return std::nullopt;
+                                    return std::pair{fmt::format("{:.3f} ms", *ms), *ms <= 0.5};
+                                }});
 
 }  // namespace
 }  // namespace lumo::bench

@@ -68,8 +68,8 @@ public:
 class LocalRemoteConfig final : public RemoteConfig {
 public:
     struct Options {
-        std::string source;                // path or http(s) address; empty: the shipped values
-        std::filesystem::path shipped;     // JSON object served when the source is empty
+        std::string source;             // path or http(s) address; empty: the shipped values
+        std::filesystem::path shipped;  // JSON object served when the source is empty
         // Adds the shipped values that depend on the day (run on the worker, with the time of the fetch).
         std::function<void(std::map<std::string, std::string>&, std::int64_t nowEpochSeconds)> amendShipped;
         std::filesystem::path activeFile;  // the last activated values; empty: kept in memory only
