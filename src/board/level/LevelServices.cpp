@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "framework/audio/QuillAudioContainer.h"
 #include "framework/state/GlobalVariables.h"
+#include "services/ads/AdMediationManager.h"
 #include "services/analytics/AllAnalyticsManager.h"
 #include "services/analytics/QuillonAnalyticsCurrencyTracker.h"
 
@@ -137,22 +138,29 @@ void UpdatePowerups(std::string_view source, PowerUpType type, int amount, bool 
     if (auto tracker = QuillonAnalyticsCurrencyTracker::instance) tracker->UpdatePowerups(source, type, amount, isPaid);
 }
 
+// The ad manager when it runs; the stand's switches answer in its place otherwise.
 bool ShowRewardedAd(AdPage page) {
     Note("ShowRewardedAd", "{}", static_cast<int>(page));
+    if (auto* ads = AdMediationManager::adMediationManager) return ads->ShowRewardedAd(static_cast<AdPlayedPage>(page));
     return Stand().rewardedAdReady;
 }
 bool ShowInterstitial(AdPage page) {
     Note("ShowInterstitial", "{}", static_cast<int>(page));
+    if (auto* ads = AdMediationManager::adMediationManager)
+        return ads->ShowInterstitial(static_cast<AdPlayedPage>(page));
     return Stand().interstitialReady;
 }
 bool IsRewardedAdAvailable() {
+    if (auto* ads = AdMediationManager::adMediationManager) return ads->IsRewardedAdAvailable();
     return Stand().rewardedAdReady;
 }
 void ShowBannerAds() {
     Note("ShowBannerAds");
+    if (auto* ads = AdMediationManager::adMediationManager) ads->ShowBannerAds();
 }
 void HideBannerAds() {
     Note("HideBannerAds");
+    if (auto* ads = AdMediationManager::adMediationManager) ads->HideBannerAds();
 }
 
 void PlaySFX(QuillAudioClip clip, float volume) {
