@@ -2,11 +2,16 @@
 
 #include <fmt/format.h>
 
+#include "board/level/GamePlayManager.h"
+#include "economy/chests/ChestRewardScreen.h"
+#include "economy/chests/ChestServices.h"
 #include "economy/resources/EconomyAnalytics.h"
 #include "economy/settings/SettingPopupServices.h"
 #include "engine/core/Log.h"
 #include "framework/audio/QuillAudioContainer.h"
 #include "framework/state/GlobalVariables.h"
+#include "framework/windows/ScreenManager.h"
+#include "services/ads/AdMediationManager.h"
 #include "services/analytics/AllAnalyticsManager.h"
 #include "services/analytics/QuillonAnalyticsCurrencyTracker.h"
 
@@ -137,22 +142,29 @@ void UpdatePowerups(std::string_view source, PowerUpType type, int amount, bool 
     if (auto tracker = QuillonAnalyticsCurrencyTracker::instance) tracker->UpdatePowerups(source, type, amount, isPaid);
 }
 
+// The ad manager when it runs; the stand's switches answer in its place otherwise.
 bool ShowRewardedAd(AdPage page) {
     Note("ShowRewardedAd", "{}", static_cast<int>(page));
+    if (auto* ads = AdMediationManager::adMediationManager) return ads->ShowRewardedAd(static_cast<AdPlayedPage>(page));
     return Stand().rewardedAdReady;
 }
 bool ShowInterstitial(AdPage page) {
     Note("ShowInterstitial", "{}", static_cast<int>(page));
+    if (auto* ads = AdMediationManager::adMediationManager)
+        return ads->ShowInterstitial(static_cast<AdPlayedPage>(page));
     return Stand().interstitialReady;
 }
 bool IsRewardedAdAvailable() {
+    if (auto* ads = AdMediationManager::adMediationManager) return ads->IsRewardedAdAvailable();
     return Stand().rewardedAdReady;
 }
 void ShowBannerAds() {
     Note("ShowBannerAds");
+    if (auto* ads = AdMediationManager::adMediationManager) ads->ShowBannerAds();
 }
 void HideBannerAds() {
     Note("HideBannerAds");
+    if (auto* ads = AdMediationManager::adMediationManager) ads->HideBannerAds();
 }
 
 void PlaySFX(QuillAudioClip clip, float volume) {
@@ -173,9 +185,19 @@ std::vector<MonthReward> MonthChestRewards() {
     return Stand().monthRewards;
 }
 void ShowMonthChest(const std::vector<MonthReward>& rewards) {
-    // The chest window joins here once it runs in the game: opened additively, it is handed these rewards
-    // as a common chest with GamePlayManager::OnClickClaimAction, and pays and closes itself.
     Note("ShowMonthChest", "{}", rewards.size());
+    if (!ScreenManager::Instance) return;
+    ChestRewardScreen::Rewards chest;
+    for (const auto& reward : rewards)
+        chest.push_back({.rewardType = reward.rewardType,
+                         .rewardSprite = ChestServices::RewardSprite(reward.rewardType),
+                         .rewardValue = reward.rewardAmount});
+    // The chest screen pays a common chest on Claim and closes itself; the claim action adds nothing.
+    ScreenManager::Instance->ChangeScreen(Window::ChestRewardScreen, ScreenType::Additive, true, [chest] {
+        if (ChestRewardScreen::Instance)
+            ChestRewardScreen::Instance->ShowChestReward(chest, GamePlayManager::OnClickClaimAction,
+                                                         ChestType::CommonChest);
+    });
 }
 void IncrementFortunePath() {
     Note("IncrementFortunePath");

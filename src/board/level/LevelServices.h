@@ -37,7 +37,7 @@ void UpdateCoins(std::string_view source, int amount, bool isPaid);
 void UpdatePowerups(std::string_view source, PowerUpType type, int amount, bool isPaid);
 
 // --- Ads ---
-// Pages: level_play_on 0, daily_play_on 1, level_home 8.
+// Pages, numbered as the ad service numbers them: level_play_on 0, daily_play_on 1, level_home 8.
 enum class AdPage : int { level_play_on = 0, daily_play_on = 1, level_home = 8 };
 bool ShowRewardedAd(AdPage page);
 bool ShowInterstitial(AdPage page);
