@@ -12,10 +12,12 @@
 #include "board/screens/OutOfSpaceScreen.h"
 #include "board/screens/OutOfTimeScreen.h"
 #include "board/screens/ScreenServices.h"
+#include "economy/chests/ChestManager.h"
 #include "economy/tables/GameTables.h"
 #include "framework/utils/QuillonUtils.h"
 #include "framework/windows/WindowTemplates.h"
 #include "services/ads/AdEventData.h"
+#include "services/ads/AdMediationManager.h"
 #include "services/analytics/AllAnalyticsManager.h"
 #include "services/analytics/QuillonAnalyticsCurrencyTracker.h"
 
@@ -97,6 +99,30 @@ ScreenServices::Connections ScreenServices::RunningNeighbours() {
             return static_cast<ScreenServices::AdEvent>(static_cast<int>(data->adEvent));
         return std::nullopt;
     };
+    auto ads = [] { return AdMediationManager::adMediationManager; };
+    auto page = [](ScreenServices::AdPage p) { return static_cast<AdPlayedPage>(static_cast<int>(p)); };
+    c.showRewardedAd = [ads, page](ScreenServices::AdPage p) { return ads() && ads()->ShowRewardedAd(page(p)); };
+    c.showInterstitial = [ads, page](ScreenServices::AdPage p) { return ads() && ads()->ShowInterstitial(page(p)); };
+    c.isRewardedAdAvailable = [ads] { return ads() && ads()->IsRewardedAdAvailable(); };
+    c.bannerAds = [ads](bool show) {
+        if (!ads()) return;
+        if (show)
+            ads()->ShowBannerAds();
+        else
+            ads()->HideBannerAds();
+    };
+    c.mrecAds = [ads, page](bool show, ScreenServices::AdPage p) {
+        if (!ads()) return;
+        if (show)
+            ads()->ShowMrecAds(page(p));
+        else
+            ads()->HideMrecAds();
+    };
+    c.pushChest = [](ChestType type) {
+        if (ChestManager::Instance) ChestManager::Instance->PushChest(type);
+    };
+    c.hasChestManager = [] { return static_cast<bool>(ChestManager::Instance); };
+    c.isChestStackEmpty = [] { return !ChestManager::Instance || ChestManager::Instance->IsChestStackEmpty(); };
     c.levelChests = [] { return Tables() ? &Tables()->levelChests : nullptr; };
     c.journeyChests = [] { return Tables() ? &Tables()->journey : nullptr; };
     c.fortuneChests = [] { return Tables() ? &Tables()->fortuneChests : nullptr; };

@@ -36,6 +36,7 @@ void Connect(Connections c) {
     FillFrom(c.fortuneChests, running.fortuneChests);
     FillFrom(c.pushChest, running.pushChest);
     FillFrom(c.isChestStackEmpty, running.isChestStackEmpty);
+    FillFrom(c.hasChestManager, running.hasChestManager);
     FillFrom(c.fortunePathProgress, running.fortunePathProgress);
     FillFrom(c.resetFortunePath, running.resetFortunePath);
     FillFrom(c.dailyPuzzleDate, running.dailyPuzzleDate);

@@ -73,6 +73,7 @@ struct Connections {
     std::function<const ChestBase*()> fortuneChests;
     std::function<void(ChestType)> pushChest;
     std::function<bool()> isChestStackEmpty;
+    std::function<bool()> hasChestManager;
     // Fortune path and daily puzzle.
     std::function<int()> fortunePathProgress;
     std::function<void()> resetFortunePath;

@@ -80,6 +80,7 @@ protected:
         c.fortuneChests = [this] { return &fortuneChests; };
         c.pushChest = [this](ChestType type) { chestStack.push_back(type); };
         c.isChestStackEmpty = [this] { return chestStack.empty(); };
+        c.hasChestManager = [] { return true; };
         c.fortunePathProgress = [this] { return streak; };
         c.resetFortunePath = [this] { streak = 0; };
         c.dailyPuzzleDate = [] { return ScreenServices::Date{2026, 12, 24}; };
