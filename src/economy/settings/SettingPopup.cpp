@@ -9,6 +9,7 @@
 #include "framework/state/GlobalVariables.h"
 #include "framework/utils/QuillonUtils.h"
 #include "framework/windows/ScreenManager.h"
+#include "services/ads/AdMediationManager.h"
 
 #include <string>
 
@@ -30,6 +31,13 @@ std::string SettingText(std::string_view path, std::string_view fallback) {
 
 void RecordOption(int option, bool setTo) {
     if (Services::RecordOptionsActions) Services::RecordOptionsActions(option, setTo);
+}
+
+// Whether an interstitial is being shown for the page: through the installed call, else the ads manager.
+bool ShowInterstitial(AdPlayedPage page) {
+    if (Services::ShowInterstitial) return Services::ShowInterstitial(page);
+    auto* ads = AdMediationManager::adMediationManager;
+    return ads && ads->ShowInterstitial(page);
 }
 
 void Open(Window window, ScreenType type, ScreenManager::Action done = {}) {
@@ -94,7 +102,7 @@ void SettingPopup::OnHomeBtnClick() {
     if (homeClicked) return;
     const bool daily = GlobalVariables::SelectedGameType == GameType::DailyPuzzle;
     const auto page = daily ? AdPlayedPage::daily_defeat : AdPlayedPage::level_defeat;
-    waitingForAd_ = Services::ShowInterstitial && Services::ShowInterstitial(page);
+    waitingForAd_ = ShowInterstitial(page);
     if (!waitingForAd_) {
         if (daily) {
             ReturnHome(true);
@@ -116,7 +124,10 @@ void SettingPopup::OpenExitConfirmation() {
 }
 
 void SettingPopup::ReturnHome(bool recordCompletion) {
-    if (Services::HideBannerAds) Services::HideBannerAds();
+    if (Services::HideBannerAds)
+        Services::HideBannerAds();
+    else if (auto* ads = AdMediationManager::adMediationManager)
+        ads->HideBannerAds();
     if (recordCompletion && Services::RecordDailyPuzzleCompleted) {
         const std::string date =
             Services::SelectedDailyPuzzleDate ? Services::SelectedDailyPuzzleDate() : std::string();

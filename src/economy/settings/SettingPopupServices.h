@@ -1,8 +1,9 @@
 #pragma once
 
 // What the settings popup needs of the analytics, the ads, the daily puzzle and the device's identity,
-// as the owners of those services name it (the ads' outcomes come as AdEventData on the bus). The services install the
-// calls when they start; a call that is not installed does nothing, and without ads no interstitial is ever shown.
+// as the owners of those services name it (the ads' outcomes come as AdEventData on the bus). The
+// services install the calls when they start; a call that is not installed does nothing, except that
+// the running ads manager answers for the ads.
 
 #include "services/ads/AdEventData.h"
 
@@ -24,7 +25,8 @@ struct SettingPopupServices {
     static inline std::function<void(int option, bool setTo)> RecordOptionsActions;
     static inline std::function<void(std::string_view action)> RecordQuitConfirmation;
     static inline std::function<void(std::int32_t level, std::string date)> RecordDailyPuzzleCompleted;
-    // AdMediationManager.ShowInterstitial (whether one is being shown) and HideBannerAds.
+    // AdMediationManager.ShowInterstitial (whether one is being shown) and HideBannerAds, for tests and
+    // stand-ins; when not installed, the running ads manager is asked.
     static inline std::function<bool(AdPlayedPage page)> ShowInterstitial;
     static inline std::function<void()> HideBannerAds;
     // DailyPuzzleData.selectedDateTime, as the analytics record it.
