@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/chests/ChestFixture.h"
+#include "economy/chests/ChestPopUp.h"
 #include "framework/prefs/PlayerPrefWrapper.h"
 
 namespace Quillon::testing {
@@ -227,6 +228,48 @@ TEST_F(ChestManagerTest, ATimedEventChestGrantsNothingItself) {
     EXPECT_EQ(Screen()->chestAnimator->chestImage->picture, Screen()->chestAnimator->timedEventChestOpenSprite);
     Claim();
     EXPECT_EQ(PlayerResourceManager::GetBalance("COIN_CURRENCY"), before);
+}
+
+TEST_F(ChestManagerTest, AnInactiveManagerIsGoneAndHearsNothing) {
+    chestManager->GetObject().SetActive(false);
+    Frames(1);
+    EXPECT_FALSE(ChestManager::Instance);
+    EXPECT_FALSE(chestManager);
+    GlobalVariables::CurrentSelectedLevelIndex = 41;
+    Raise(EventID::EVENT_ON_UNLOCK_JOURNEYCHEST, EventSystem::PayloadTable{});
+    EXPECT_EQ(heard.Total(), 0);
+}
+
+TEST_F(ChestManagerTest, TheOldChestPanelListsAndGrantsALevelChestAtOnce) {
+    auto panel = kit::Place(canvas, "ChestPanel", {}, {800, 600});
+    auto popUp = panel->Add<ChestPopUp>();
+    popUp->rewardShowLayout = kit::Place(panel, "Rows", {}, {800, 400});
+    popUp->chestTxt = kit::Label(panel, {.text = ""});
+    popUp->chestRewardPrefab = [](engine::Ref<engine::Object> parent) {
+        auto row = kit::Place(parent, "Row", {}, {400, 100});
+        auto view = row->Add<RewardPrefab>();
+        view->image = kit::Picture(row, {});
+        view->amount = kit::Label(row, {.text = ""});
+        return row;
+    };
+    ChestRewards chest = chestManager->chests[0];
+    chest.chestDataHolder.chestRewardDictionary[80] = {"", 50, 0, 2, 0, 0};
+    popUp->SetUpChest(chest, 80);
+    EXPECT_EQ(popUp->chestTxt->Text(), "LevelChest");
+    ASSERT_EQ(popUp->rewardShowLayout->ChildCount(), 2);
+    EXPECT_EQ(popUp->rewardShowLayout->Child(0)->Name(), "Coin");
+    EXPECT_EQ(popUp->rewardShowLayout->Child(1)->Name(), "UndoPowerups");
+    EXPECT_EQ(Pending("COIN_CURRENCY"), 50);
+    EXPECT_EQ(Pending("UNDO_POWERUP"), 2);
+
+    // Another type, or a level the table lacks: a label and nothing else.
+    popUp->SetUpChest(chestManager->chests[1], 80);
+    EXPECT_EQ(popUp->chestTxt->Text(), "JourneyChest");
+    popUp->SetUpChest(chest, 81);
+    EXPECT_EQ(popUp->rewardShowLayout->ChildCount(), 2);
+    EXPECT_EQ(Pending("COIN_CURRENCY"), 50);
+    popUp->ClaimButton();
+    EXPECT_FALSE(panel->ActiveSelf());
 }
 
 }  // namespace
