@@ -91,6 +91,30 @@ TEST_F(ChestManagerTest, RecurringLevelChestsTakeTheirTurnAndMoveTheTrackOn) {
     EXPECT_EQ(PlayerPrefWrapper::GetPlayerPrefsInt(Key::last_level_chest_reward_index, 0), 2);
 }
 
+TEST_F(ChestManagerTest, RecurringJourneyChestsCycleAndAnEmptyListStillOpensAChest) {
+    GlobalVariables::CurrentSelectedLevelIndex = 931;
+    GlobalVariables::nextJourneyChestReward = 931;
+    Raise(EventID::EVENT_ON_UNLOCK_JOURNEYCHEST, EventSystem::PayloadTable{});
+    Frames(3);
+    ASSERT_TRUE(Screen());
+    EXPECT_EQ(Shown(Screen()->rewards), (std::vector<std::pair<RewardType, int>>{{RewardType::ShufflePowerups, 3}}));
+    EXPECT_EQ(PlayerPrefWrapper::GetPlayerPrefsInt(Key::last_journey_chest_reward_index, 0), 1);
+    PlayOpening();
+    Claim();
+    EXPECT_EQ(PlayerPrefWrapper::GetPlayerPrefsInt(Key::last_journey_chest_reward, 0), 931);
+    EXPECT_EQ(heard[EventID::EVENT_ON_JOURNEY_CHEST_REWARD_CLAIMED], 1);
+    Frames(90);
+
+    chestManager->collectionReward.journeyRewards.clear();
+    Raise(EventID::EVENT_ON_UNLOCK_JOURNEYCHEST, EventSystem::PayloadTable{});
+    Frames(3);
+    ASSERT_TRUE(Screen());
+    EXPECT_TRUE(Screen()->rewards.empty());
+    PlayOpening();
+    Claim();
+    EXPECT_EQ(heard[EventID::EVENT_ON_JOURNEY_CHEST_REWARD_CLAIMED], 2);
+}
+
 TEST_F(ChestManagerTest, AJourneyChestShowsItsThemeAndTilesAndSelectsTheThemeOnClaim) {
     GlobalVariables::CurrentSelectedLevelIndex = 40;
     chestManager->PushChest(ChestType::JourneyChest);
