@@ -207,7 +207,7 @@ Ref<engine::Object> ChestRewardScreenTemplate(Ref<engine::Object> parent) {
                                     slot("Five3", {-150, 720}), slot("Five4", {150, 720})};
     animator->originRectTransfrom = kit::Place(root, "Origin", {0, -700}, {200, 200});
 
-    auto claim = kit::Button(root, {.name = "Claim",
+    auto claim = kit::Button(root, {.name = "claim",
                                     .label = "Claim",
                                     .at = {0, -430},
                                     .size = {460, 170},
