@@ -126,6 +126,13 @@ ScreenServices::Connections ScreenServices::RunningNeighbours() {
     c.levelChests = [] { return Tables() ? &Tables()->levelChests : nullptr; };
     c.journeyChests = [] { return Tables() ? &Tables()->journey : nullptr; };
     c.fortuneChests = [] { return Tables() ? &Tables()->fortuneChests : nullptr; };
+    c.pushChest = [](ChestType type) {
+        if (auto chests = ChestManager::Instance) chests->PushChest(type);
+    };
+    c.isChestStackEmpty = [] {
+        auto chests = ChestManager::Instance;
+        return !chests || chests->IsChestStackEmpty();
+    };
     c.noOfAttempts = [] { return GamePlayManager::GetNoOfAttemts(); };
     c.collectedGoldenTileCount = [] {
         return GamePlayManager::instance ? GamePlayManager::instance->collectedGoldenTileCount : 0;

@@ -133,7 +133,8 @@ Ref<engine::Object> ChestRewardScreenTemplate(Ref<engine::Object> parent) {
     // The dim over the window below swallows every tap: Claim is the only way out.
     auto dim = kit::Fill(root, "TransparentBg");
     auto dimImage = dim->Add<engine::ui::Image>();
-    dimImage->color = kit::palette::Backdrop;
+    // Darker than a popup's dim: the window below is busy, and the chest should own the screen.
+    dimImage->color = kit::Rgb(0x2b1a0e, 0.84f);
     screen->transaprentBg = dim->Add<engine::ui::CanvasGroup>();
     screen->transaprentBg->alpha = 0;
 
@@ -207,7 +208,7 @@ Ref<engine::Object> ChestRewardScreenTemplate(Ref<engine::Object> parent) {
                                     slot("Five3", {-150, 720}), slot("Five4", {150, 720})};
     animator->originRectTransfrom = kit::Place(root, "Origin", {0, -700}, {200, 200});
 
-    auto claim = kit::Button(root, {.name = "Claim",
+    auto claim = kit::Button(root, {.name = "claim",
                                     .label = "Claim",
                                     .at = {0, -430},
                                     .size = {460, 170},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/chests/ChestFixture.h"
+#include "economy/chests/ChestPopUp.h"
 #include "framework/prefs/PlayerPrefWrapper.h"
 
 namespace Quillon::testing {
@@ -88,6 +89,30 @@ TEST_F(ChestManagerTest, RecurringLevelChestsTakeTheirTurnAndMoveTheTrackOn) {
     EXPECT_EQ(Shown(Screen()->rewards),
               (std::vector<std::pair<RewardType, int>>{{RewardType::UndoPowerups, 2}, {RewardType::Coin, 0}}));
     EXPECT_EQ(PlayerPrefWrapper::GetPlayerPrefsInt(Key::last_level_chest_reward_index, 0), 2);
+}
+
+TEST_F(ChestManagerTest, RecurringJourneyChestsCycleAndAnEmptyListStillOpensAChest) {
+    GlobalVariables::CurrentSelectedLevelIndex = 931;
+    GlobalVariables::nextJourneyChestReward = 931;
+    Raise(EventID::EVENT_ON_UNLOCK_JOURNEYCHEST, EventSystem::PayloadTable{});
+    Frames(3);
+    ASSERT_TRUE(Screen());
+    EXPECT_EQ(Shown(Screen()->rewards), (std::vector<std::pair<RewardType, int>>{{RewardType::ShufflePowerups, 3}}));
+    EXPECT_EQ(PlayerPrefWrapper::GetPlayerPrefsInt(Key::last_journey_chest_reward_index, 0), 1);
+    PlayOpening();
+    Claim();
+    EXPECT_EQ(PlayerPrefWrapper::GetPlayerPrefsInt(Key::last_journey_chest_reward, 0), 931);
+    EXPECT_EQ(heard[EventID::EVENT_ON_JOURNEY_CHEST_REWARD_CLAIMED], 1);
+    Frames(90);
+
+    chestManager->collectionReward.journeyRewards.clear();
+    Raise(EventID::EVENT_ON_UNLOCK_JOURNEYCHEST, EventSystem::PayloadTable{});
+    Frames(3);
+    ASSERT_TRUE(Screen());
+    EXPECT_TRUE(Screen()->rewards.empty());
+    PlayOpening();
+    Claim();
+    EXPECT_EQ(heard[EventID::EVENT_ON_JOURNEY_CHEST_REWARD_CLAIMED], 2);
 }
 
 TEST_F(ChestManagerTest, AJourneyChestShowsItsThemeAndTilesAndSelectsTheThemeOnClaim) {
@@ -227,6 +252,48 @@ TEST_F(ChestManagerTest, ATimedEventChestGrantsNothingItself) {
     EXPECT_EQ(Screen()->chestAnimator->chestImage->picture, Screen()->chestAnimator->timedEventChestOpenSprite);
     Claim();
     EXPECT_EQ(PlayerResourceManager::GetBalance("COIN_CURRENCY"), before);
+}
+
+TEST_F(ChestManagerTest, AnInactiveManagerIsGoneAndHearsNothing) {
+    chestManager->GetObject().SetActive(false);
+    Frames(1);
+    EXPECT_FALSE(ChestManager::Instance);
+    EXPECT_FALSE(chestManager);
+    GlobalVariables::CurrentSelectedLevelIndex = 41;
+    Raise(EventID::EVENT_ON_UNLOCK_JOURNEYCHEST, EventSystem::PayloadTable{});
+    EXPECT_EQ(heard.Total(), 0);
+}
+
+TEST_F(ChestManagerTest, TheOldChestPanelListsAndGrantsALevelChestAtOnce) {
+    auto panel = kit::Place(canvas, "ChestPanel", {}, {800, 600});
+    auto popUp = panel->Add<ChestPopUp>();
+    popUp->rewardShowLayout = kit::Place(panel, "Rows", {}, {800, 400});
+    popUp->chestTxt = kit::Label(panel, {.text = ""});
+    popUp->chestRewardPrefab = [](engine::Ref<engine::Object> parent) {
+        auto row = kit::Place(parent, "Row", {}, {400, 100});
+        auto view = row->Add<RewardPrefab>();
+        view->image = kit::Picture(row, {});
+        view->amount = kit::Label(row, {.text = ""});
+        return row;
+    };
+    ChestRewards chest = chestManager->chests[0];
+    chest.chestDataHolder.chestRewardDictionary[80] = {"", 50, 0, 2, 0, 0};
+    popUp->SetUpChest(chest, 80);
+    EXPECT_EQ(popUp->chestTxt->Text(), "LevelChest");
+    ASSERT_EQ(popUp->rewardShowLayout->ChildCount(), 2);
+    EXPECT_EQ(popUp->rewardShowLayout->Child(0)->Name(), "Coin");
+    EXPECT_EQ(popUp->rewardShowLayout->Child(1)->Name(), "UndoPowerups");
+    EXPECT_EQ(Pending("COIN_CURRENCY"), 50);
+    EXPECT_EQ(Pending("UNDO_POWERUP"), 2);
+
+    // Another type, or a level the table lacks: a label and nothing else.
+    popUp->SetUpChest(chestManager->chests[1], 80);
+    EXPECT_EQ(popUp->chestTxt->Text(), "JourneyChest");
+    popUp->SetUpChest(chest, 81);
+    EXPECT_EQ(popUp->rewardShowLayout->ChildCount(), 2);
+    EXPECT_EQ(Pending("COIN_CURRENCY"), 50);
+    popUp->ClaimButton();
+    EXPECT_FALSE(panel->ActiveSelf());
 }
 
 }  // namespace
