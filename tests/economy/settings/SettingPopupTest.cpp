@@ -22,6 +22,8 @@ protected:
 
     void SetUp() override {
         AudioFixture::SetUp();
+        GlobalVariables::CurrentState = States::Home;
+        GlobalVariables::SelectedGameType = GameType::LevelMatch;
         engine::device::Device::SetCurrent(&machine);
         engine::Settings::Share(engine::Settings::FromText(
             R"({"project": {"Version": "2.4.1"}, "support": {"contact": "help@lumo.example"}})"));
