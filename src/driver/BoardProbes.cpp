@@ -242,12 +242,28 @@ engine::JsonValue PlayCommand(Driver& driver, const CommandLine& command) {
                 throw CommandError("play: no level-complete window opened after the win");
             continue;
         }
-        // Claim and close whatever comes up, then on to the next level.
-        if (TapNamed(driver, "claim") || TapNamed(driver, "close") || TapNamed(driver, "continue") ||
-            TapNamed(driver, "LevelPlayBtn"))
+        // Claim and close whatever comes up, then on to the next level (by way of home where a level-complete
+        // screen offers only that). A window's buttons may show only once its own animations have played, so
+        // wait for whichever comes first.
+        std::optional<engine::Vec2> point;
+        driver.RunUntil(
+            [&] {
+                if (Current() == Window::Gameplay) return true;
+                for (std::string_view name : {"claim", "close", "continue", "LevelPlayBtn", "home"}) {
+                    auto target = engine::ui::EventSystem::FindTappable(name);
+                    if (target && engine::ui::EventSystem::IsTappable(*target)) {
+                        point = engine::ui::EventSystem::TapPoint(*target);
+                        return true;
+                    }
+                }
+                return false;
+            },
+            30);
+        if (point) {
+            TapAt(driver, *point);
             continue;
-        if (!driver.RunUntil([] { return Current() == Window::Gameplay; }, 10))
-            throw CommandError("play: stuck on " + WindowName(Current()));
+        }
+        if (Current() != Window::Gameplay) throw CommandError("play: stuck on " + WindowName(Current()));
     }
     return {};
 }
