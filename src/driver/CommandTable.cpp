@@ -83,6 +83,7 @@ void AddAllCommands(CommandTable& table) {
     AddClockCommands(table);
     AddSessionCommands(table);
     AddHomeCommands(table);
+    AddMonkeyCommands(table);
 }
 
 }  // namespace Quillon::driver

@@ -57,6 +57,7 @@ void AddInputCommands(CommandTable& table);    // tap, drag, key, type
 void AddClockCommands(CommandTable& table);    // clock, pause, resume
 void AddSessionCommands(CommandTable& table);  // shot, quit, kill
 void AddHomeCommands(CommandTable& table);     // home
+void AddMonkeyCommands(CommandTable& table);   // monkey
 void AddAllCommands(CommandTable& table);
 
 }  // namespace Quillon::driver

@@ -58,6 +58,15 @@ bool VisibleTextHolds(std::string_view text) {
     return found;
 }
 
+std::vector<engine::Vec2> TappablePoints() {
+    std::vector<engine::Vec2> points;
+    ForEachVisible([&](const engine::Object& node) {
+        if (!engine::ui::EventSystem::IsTappable(node)) return;
+        if (auto point = engine::ui::EventSystem::TapPoint(node)) points.push_back(*point);
+    });
+    return points;
+}
+
 int LiveObjectCount() {
     int count = 0;
     for (auto* scene : engine::SceneManager::Loaded())

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace Quillon::driver {
 
@@ -15,6 +16,8 @@ namespace Quillon::driver {
 engine::JsonValue VisibleTree();
 // True when a visible label's text, as a reader sees it, contains `text`.
 bool VisibleTextHolds(std::string_view text);
+// The points at which a tap reaches something interactable now, one for each such visible object.
+std::vector<engine::Vec2> TappablePoints();
 // The live objects of every loaded scene, inactive ones included.
 int LiveObjectCount();
 
