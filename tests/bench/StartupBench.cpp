@@ -131,13 +131,13 @@ std::optional<std::pair<std::string, bool>> Figure(const Results& results, const
 }
 
 const bool budgets =
-    AddBudget({"process start to first frame, new player", "200 ms",
+    AddBudget({"start to first frame, new player", "200 ms",
                [](const Results& r) { return Figure(r, "Startup/NewPlayer", "first_frame_ms", 200, false); }}) &&
-    AddBudget({"process start to first window, new player", "1.5 s, of which 1 s is the launch's own wait",
+    AddBudget({"start to first window, new player", "1.5 s, of which 1 s is the launch's own wait",
                [](const Results& r) { return Figure(r, "Startup/NewPlayer", "first_window_ms", 1500, false); }}) &&
-    AddBudget({"process start to first frame, returning player", "200 ms",
+    AddBudget({"start to first frame, returning player", "200 ms",
                [](const Results& r) { return Figure(r, "Startup/ReturningPlayer", "first_frame_ms", 200, true); }}) &&
-    AddBudget({"process start to first window, returning player", "1.5 s, of which 1 s is the launch's own wait",
+    AddBudget({"start to first window, returning player", "1.5 s, of which 1 s is the launch's own wait",
                [](const Results& r) { return Figure(r, "Startup/ReturningPlayer", "first_window_ms", 1500, true); }});
 
 }  // namespace
