@@ -7,6 +7,7 @@
 
 #include "app/ContentFolder.h"
 #include "app/Launch.h"
+#include "app/StartupReport.h"
 #include "engine/audio/HeadlessAudioDevice.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/ContentFiles.h"
@@ -48,9 +49,15 @@ int Run(const Quillon::app::LaunchOptions& options) {
     device::LifeCycle life(host.WorldHooks());
     sdl::EventPump events(window, host, life);
 
+    auto report = Quillon::app::StartupReport::FromEnvironment();
     Quillon::app::Launch(options);
     sdl::DesktopLoop::Run(events, {
-                                      .frame = [&](double seconds) { return host.RunFrame(seconds); },
+                                      .frame =
+                                          [&](double seconds) {
+                                              bool drew = host.RunFrame(seconds);
+                                              if (report && report->AfterFrame(drew)) World::SendQuit();
+                                              return drew;
+                                          },
                                       .paused = [&] { return life.Paused() && !life.Quitting(); },
                                       .done = [&] { return life.Quitting() || World::IsQuitting(); },
                                   });

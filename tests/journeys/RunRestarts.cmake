@@ -1,0 +1,86 @@
+# Three launches of the driver on one data folder: cmake -DDRIVER=... -DDATA=... -P RunRestarts.cmake
+# A restart after a proper quit keeps the level, the balances, the music switch and the lives timer; a
+# kill in the middle of a level leaves a folder the next launch starts from, with the level and balances
+# of just before or just after, and the lives timer still running.
+file(REMOVE_RECURSE ${DATA})
+file(MAKE_DIRECTORY ${DATA})
+
+# Runs one launch on `script`; sets `${out}` to its last `state` answer. A launch that fails stops the test.
+function(launch out now script)
+    execute_process(COMMAND ${DRIVER} --data-dir ${DATA} --seed 1 --now ${now} ${ARGN}
+        INPUT_FILE ${script} RESULT_VARIABLE status OUTPUT_VARIABLE answers ERROR_VARIABLE errors)
+    message("${answers}${errors}")
+    if(NOT status EQUAL 0)
+        file(REMOVE_RECURSE ${DATA})
+        message(FATAL_ERROR "${script} failed with status ${status}")
+    endif()
+    string(REGEX MATCHALL "[^\n]+" lines "${answers}")
+    set(states "")
+    foreach(line ${lines})
+        string(JSON window ERROR_VARIABLE none GET "${line}" window)
+        if(NOT none)
+            list(APPEND states "${line}")
+        endif()
+    endforeach()
+    set(${out} "${states}" PARENT_SCOPE)
+endfunction()
+
+function(field out state name)
+    string(JSON value GET "${state}" ${name})
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+set(scripts ${DATA}-scripts)
+file(MAKE_DIRECTORY ${scripts})
+# The settings window's switch turns the music off; one level is won and the next lost, which costs lives.
+file(WRITE ${scripts}/first.drive "home\ntap settings\nwait 1\ntap music\nwait 1\nhome\n"
+    "tap LevelPlayBtn\nsolve\nuntil GameOverScreen\nhome\ntap LevelPlayBtn\nlose\nhome\nstate\nquit\n")
+# Killed straight after a win, while the level-end screens still settle the rewards.
+file(WRITE ${scripts}/second.drive "home\nstate\ntap LevelPlayBtn\nsolve\nstate\nkill\n")
+file(WRITE ${scripts}/third.drive "home\nstate\nquit\n")
+
+# A life comes back 30 minutes after the loss: not yet at the restart, by the launch after the kill.
+launch(first 2026-03-05T10:00:00Z ${scripts}/first.drive --level 12)
+launch(second 2026-03-05T10:05:00Z ${scripts}/second.drive)
+launch(third 2026-03-05T10:45:00Z ${scripts}/third.drive)
+file(REMOVE_RECURSE ${DATA} ${scripts})
+
+list(GET first -1 quitState)
+list(GET second 0 restartState)
+list(GET second -1 killedAfter)
+list(GET third -1 nextState)
+foreach(name level coins lotus undo mixer superUndo lives music)
+    field(quitValue "${quitState}" ${name})
+    field(restartValue "${restartState}" ${name})
+    if(NOT quitValue STREQUAL restartValue)
+        message(FATAL_ERROR "after a restart ${name} is ${restartValue}, before it ${quitValue}")
+    endif()
+endforeach()
+field(level "${quitState}" level)
+field(lives "${quitState}" lives)
+field(music "${quitState}" music)
+if(NOT level EQUAL 13 OR NOT lives LESS 5 OR NOT music STREQUAL "[]")
+    message(FATAL_ERROR "one won and one lost level and the music off left level ${level}, lives ${lives}, music ${music}")
+endif()
+# The lives timer ran on through the restart and the kill: one life back in the 45 minutes.
+field(nextLives "${nextState}" lives)
+math(EXPR wanted "${lives} + 1")
+if(NOT nextLives EQUAL wanted)
+    message(FATAL_ERROR "45 minutes after the loss, past a kill, lives are ${nextLives}, not ${wanted}")
+endif()
+# After the kill: all of one side, never a mixture.
+foreach(side restartState killedAfter)
+    set(same TRUE)
+    foreach(name level coins lotus undo mixer superUndo)
+        field(sideValue "${${side}}" ${name})
+        field(nextValue "${nextState}" ${name})
+        if(NOT sideValue STREQUAL nextValue)
+            set(same FALSE)
+        endif()
+    endforeach()
+    if(same)
+        message("after the kill the game starts as it was at ${side}")
+        return()
+    endif()
+endforeach()
+message(FATAL_ERROR "after a kill the game starts with ${nextState}, neither ${restartState} nor ${killedAfter}")
