@@ -1,9 +1,12 @@
 #pragma once
 
-// The Collections page of the home window and the shop's, bank's and popups' registration: the page
-// builder, the window templates and the popup-sequence members, and the reward-picture table.
+// The Collections page of the home window: a Journey / Daily switch over a scrolling list of rows, each
+// with its theme cells and tile cells.
 
+#include "economy/collections/CollectionData.h"
 #include "engine/scene/Object.h"
+
+#include <cstddef>
 
 namespace Quillon {
 
@@ -11,8 +14,9 @@ class CollectionManager;
 
 // Builds the collection page's content under `page` and answers its manager.
 engine::Ref<CollectionManager> CollectionsPageTemplate(engine::Ref<engine::Object> page);
-
-// Registers the windows, the Collections page and the popup-sequence members of this part of the game.
-void RegisterShopAndCollections();
+// The heading and music of each collection row.
+CollectionBgData CollectionRowArt();
+// How many theme cells each row has.
+inline constexpr std::size_t kCollectionThemesPerRow = 4;
 
 }  // namespace Quillon

@@ -6,6 +6,9 @@
 #include "economy/collections/CollectionData.h"
 #include "economy/tables/ChestTables.h"
 #include "engine/scene/Object.h"
+#include "engine/time/Routine.h"
+
+#include <memory>
 
 #include <cstdint>
 
@@ -14,6 +17,8 @@ namespace Quillon {
 class DefaultDataManager : public engine::Component {
 public:
     static inline engine::Ref<DefaultDataManager> Instance;
+    // The journey table every manager starts with; its level "0" theme is the default theme.
+    static inline std::shared_ptr<const CollectionReward> journeyTable;
 
     DefaultData defaultData;
     Theme themeCollection;
@@ -23,7 +28,10 @@ public:
     QuillAudioClip GetThemeUnlockedAudio(std::int32_t level) const;
 
 private:
+    void Awake() override;
     void OnEnable() override;
+    void Start() override;
+    engine::Routine RebuildOnceDataLoads();
     void OnDestroy() override;
 };
 

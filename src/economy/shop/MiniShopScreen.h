@@ -32,6 +32,8 @@ public:
     void InitDataInUI(const std::vector<MiniStoreBundle>& data);
     void CheckToShowDescription_WhetherThisPopupOpenedInsideGameOrNot();
     void OnCloseClick() override;
+    // Claims this store's one purchase: false once a pack has been taken.
+    bool TakePurchase();
     // A card's pack was granted: close, and continue the level when it was opened over its popups.
     void OnPackBought();
 

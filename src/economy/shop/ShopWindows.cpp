@@ -1,0 +1,53 @@
+#include "economy/shop/ShopWindows.h"
+
+#include "economy/collections/CollectionManager.h"
+#include "economy/collections/CollectionsPage.h"
+#include "economy/collections/DefaultDataManager.h"
+#include "economy/collections/SpriteManager.h"
+#include "economy/home/HomePages.h"
+#include "economy/home/NavigationTab.h"
+#include "economy/popups/DailyPuzzlePromptPopUp.h"
+#include "economy/popups/OutOfLivesPopup.h"
+#include "economy/shop/BankPopUp.h"
+#include "economy/shop/MiniShopScreen.h"
+#include "economy/shop/ShopScreen.h"
+#include "economy/tables/ChestTables.h"
+#include "economy/tables/ShopTables.h"
+#include "framework/audio/ThemeMusic.h"
+#include "framework/windows/WindowTemplates.h"
+
+namespace Quillon {
+
+void RegisterShopAndCollections(const std::filesystem::path& contentDir) {
+    const auto tables = contentDir / "tables";
+    ShopScreen::catalogue = ShopTables::ReadShop(TableFile::Open(tables, "shop.json"));
+    MiniShopScreen::tables = ShopTables::ReadMiniStore(TableFile::Open(tables, "mini_store.json"));
+    DefaultDataManager::journeyTable =
+        std::make_shared<const CollectionReward>(ChestTables::ReadJourney(TableFile::Open(tables, "journey.json")));
+
+    RegisterWindowTemplate(Window::StorePopup, ShopScreenTemplate);
+    RegisterWindowTemplate(Window::MiniStore, MiniShopScreenTemplate);
+    RegisterWindowTemplate(Window::CoinBankPopup, BankPopUpTemplate);
+    RegisterWindowTemplate(Window::OutOfLivesPopup, OutOfLivesPopupTemplate);
+    RegisterWindowTemplate(Window::DailyPuzzlePromptPopUp, DailyPuzzlePromptPopUpTemplate);
+
+    HomePages::RegisterPage(TabType::Collections, [](engine::Ref<engine::Object> page) -> engine::Ref<NavigationTab> {
+        auto tab = page->Add<CollectionsTab>();
+        CollectionsPageTemplate(page);
+        return tab;
+    });
+    HomePages::RegisterSequencePopup(HomePages::SequencePopup::DailyPrompt, [](engine::Ref<engine::Object> holder) {
+        return engine::Ref<PopupBase>(holder->Add<DailyPuzzlePromptPopUp>());
+    });
+    HomePages::RegisterSequencePopup(HomePages::SequencePopup::Bank, [](engine::Ref<engine::Object> holder) {
+        return engine::Ref<PopupBase>(holder->Add<BankPopUp>());
+    });
+
+    ThemeMusic::ThemeAudio = [](const ThemeItem& item) { return item.themeAudio; };
+    ThemeMusic::DefaultThemeAudio = []() -> std::optional<QuillAudioClip> {
+        if (auto defaults = DefaultDataManager::Instance) return defaults->defaultData.defaultTheme.themeAudio;
+        return std::nullopt;
+    };
+}
+
+}  // namespace Quillon
