@@ -190,7 +190,7 @@ Ref<CollectionManager> CollectionsPageTemplate(Ref<engine::Object> page) {
     content->Rect().SetSizeDelta({0, 0});
     auto layout = content->Add<engine::ui::VerticalLayoutGroup>();
     layout->spacing = 40;
-    layout->padding = {0, 0, 30, 30};
+    layout->padding = {0, 0, 80, 40};
     layout->childAlignment = engine::ui::Align::UpperCenter;
     content->Add<engine::ui::ContentSizeFitter>()->verticalFit = engine::ui::ContentSizeFitter::Fit::PreferredSize;
     scroll->content = content;

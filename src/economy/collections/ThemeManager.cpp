@@ -22,7 +22,9 @@ void ThemeManager::SetThemeImage(const std::string& sprite) {
     if (themeImage) themeImage->picture = sprite;
 }
 void ThemeManager::SetThemeForground(const std::string& sprite) {
-    if (forgroundIMage) forgroundIMage->picture = sprite;
+    if (!forgroundIMage) return;
+    forgroundIMage->picture = sprite;
+    forgroundIMage->color = sprite.empty() ? engine::Color::Clear() : engine::Color::White();
 }
 void ThemeManager::SetThemeName(const std::string& name) {
     if (themeText) themeText->SetText(name);

@@ -12,7 +12,10 @@ void TileManager::unlockIndex(std::int32_t level) {
 }
 
 void TileManager::SetTileImage(const std::string& sprite) {
-    if (tileImage) tileImage->picture = sprite;
+    if (!tileImage) return;
+    tileImage->picture = sprite;
+    // An image without a picture would draw a plain square.
+    tileImage->color = sprite.empty() ? engine::Color::Clear() : engine::Color::White();
 }
 void TileManager::SetTileId(const std::string& id) {
     tileId = id;

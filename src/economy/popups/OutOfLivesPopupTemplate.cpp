@@ -26,7 +26,7 @@ engine::Ref<engine::Object> OutOfLivesPopupTemplate(engine::Ref<engine::Object> 
     popup->nextLifeTimerTxt = kit::Label(
         panel, {.text = "Full", .at = {0, -160}, .size = {600, 100}, .fontSize = 80, .name = "NextLifeTimer"});
 
-    auto refill = kit::Button(panel, {.name = "Refill",
+    auto refill = kit::Button(panel, {.name = "refill",
                                       .label = "Refill  " + std::to_string(QuillonConfig::COIN_COST_FOR_LIVES_REFILL),
                                       .at = {0, -400},
                                       .icon = kit::art::Icon("coins"),

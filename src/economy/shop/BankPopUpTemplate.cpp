@@ -7,7 +7,7 @@ engine::Ref<engine::Object> BankPopUpTemplate(engine::Ref<engine::Object> parent
     auto popup = kit::Popup<BankPopUp>(
         parent, {.title = "Coin Bank", .close = &BankPopUp::BackButton, .size = {1000, 1500}, .name = "CoinBankPopup"});
     auto panel = popup->popupPanel;
-    kit::IconButton(panel, {.name = "Info",
+    kit::IconButton(panel, {.name = "info",
                             .icon = kit::art::Icon("info"),
                             .at = {-390, 590},
                             .onClick = kit::Call(popup, &BankPopUp::OnClickInfoBtn)});
@@ -43,7 +43,7 @@ engine::Ref<engine::Object> BankPopUpTemplate(engine::Ref<engine::Object> parent
 
     popup->activeButtonSprite = kit::art::Kit("button_green");
     popup->inactiveButtonSprite = kit::art::Kit("button_grey");
-    auto collect = kit::Button(panel, {.name = "Collect",
+    auto collect = kit::Button(panel, {.name = "collect",
                                        .label = "Collect",
                                        .at = {0, -560},
                                        .icon = kit::art::Icon("coins"),

@@ -34,7 +34,7 @@ Ref<MiniStoreShopBuyButton> RushCard(Ref<engine::Object> panel, int index) {
     buy->undoPowerUps = item("Undo", "undo", 100);
     buy->shufflePowerUps = item("Mixer", "mixer", 240);
     buy->buyButton =
-        kit::Button(card, {.name = "Buy", .label = ShopRules::kPriceLabel, .at = {130, -120}, .size = {380, 140}});
+        kit::Button(card, {.name = "buy", .label = ShopRules::kPriceLabel, .at = {130, -120}, .size = {380, 140}});
     buy->priceTxt = kit::LabelOf(buy->buyButton);
     // A discounted pack shows its price under the sticker instead.
     auto holder = kit::Place(buy->buyButton->GetObjectRef(), "DiscountPrice", {}, {380, 140});

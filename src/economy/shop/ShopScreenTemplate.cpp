@@ -32,7 +32,8 @@ Ref<ShopBuyButton> BundleCard(Ref<engine::Object> list) {
     buy->mainBgHolder->color = engine::Color::Clear();
     buy->subBgHolder = kit::Picture(card, {.name = "SubBg", .at = {-330, 10}, .size = {300, 300}});
     buy->packImage = kit::Picture(card, {.name = "PackImage", .at = {-330, 10}, .size = {230, 230}});
-    buy->bundleName = kit::Heading(card, {.text = "Bundle", .at = {0, 215}, .size = {880, 80}, .name = "BundleName"});
+    buy->bundleName =
+        kit::Heading(card, {.text = "Bundle", .at = {-150, 210}, .size = {600, 80}, .name = "BundleName"});
 
     auto contents = kit::Place(card, "Contents", {150, 60}, {620, 220});
     buy->coinsTxt =
@@ -59,11 +60,11 @@ Ref<ShopBuyButton> BundleCard(Ref<engine::Object> list) {
     buy->lifeTxt = life.amount;
 
     buy->buyButton =
-        kit::Button(card, {.name = "Buy", .label = ShopRules::kPriceLabel, .at = {230, -170}, .size = {380, 150}});
+        kit::Button(card, {.name = "buy", .label = ShopRules::kPriceLabel, .at = {230, -170}, .size = {380, 150}});
     buy->priceTxt = kit::LabelOf(buy->buyButton);
 
-    auto popular = kit::Place(card, "MostPopular", {300, 290}, {360, 90});
-    kit::Ribbon(popular, {.name = "Tag", .text = "Most Popular", .width = 420});
+    auto popular = kit::Place(card, "MostPopular", {300, 262}, {400, 90});
+    kit::Ribbon(popular, {.name = "Tag", .text = "Most Popular", .width = 400});
     buy->mostPopularTag = popular;
     popular->SetActive(false);
     return buy;
@@ -79,7 +80,7 @@ Ref<ShopBuyButton> CoinCard(Ref<engine::Object> list) {
     buy->coinsTxt =
         kit::Label(card, {.text = "0", .at = {-60, 0}, .size = {300, 100}, .fontSize = 72, .name = "Coins"});
     buy->buyButton =
-        kit::Button(card, {.name = "Buy", .label = ShopRules::kPriceLabel, .at = {270, 0}, .size = {340, 150}});
+        kit::Button(card, {.name = "buy", .label = ShopRules::kPriceLabel, .at = {270, 0}, .size = {340, 150}});
     buy->priceTxt = kit::LabelOf(buy->buyButton);
     return buy;
 }
@@ -120,7 +121,7 @@ engine::Ref<engine::Object> ShopScreenTemplate(engine::Ref<engine::Object> paren
     popup->scrollRect = scroll;
     popup->viewPort = view;
 
-    auto more = kit::Button(popup->popupPanel, {.name = "More",
+    auto more = kit::Button(popup->popupPanel, {.name = "more",
                                                 .label = "More Offers",
                                                 .at = {0, -kPanel.y / 2 + 130},
                                                 .tone = kit::Tone::Second,
