@@ -12,6 +12,10 @@ constexpr float kDescriptionDelay = 0.2f;
 
 // Once the popups under the mini store are gone, the out-of-space screen continues the level.
 void ContinueLevel() {
+    if (MiniShopScreen::continueLevel) {
+        MiniShopScreen::continueLevel();
+        return;
+    }
     if (auto screen = OutOfSpaceScreen::Instance) screen->OnPurchaseSuccessFromMiniStore();
 }
 }  // namespace

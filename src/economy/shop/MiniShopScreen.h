@@ -8,6 +8,7 @@
 #include "engine/time/Routine.h"
 #include "framework/windows/PopupBase.h"
 
+#include <functional>
 #include <vector>
 
 namespace Quillon {
@@ -19,6 +20,9 @@ public:
     static inline MiniStoreTables tables;
     // Which edition's lists the build takes; the desktop build takes the Android rows.
     static inline bool isAndroid = true;
+    // How the level goes on once a pack was taken over its popups: the out-of-space screen's continue
+    // when left empty.
+    static inline std::function<void()> continueLevel;
 
     MiniShopDataHolder miniShopDataHolder_Android;
     MiniShopDataHolder miniShopDataHolder_IOS;
