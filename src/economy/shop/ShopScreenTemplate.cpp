@@ -26,6 +26,7 @@ Ref<engine::Object> SizedCard(Ref<engine::Object> list, const char* name, float 
 // A bundle: its name, its picture, the coins, the three power-ups and the hours of unlimited lives, a
 // most-popular ribbon and the green button.
 Ref<ShopBuyButton> BundleCard(Ref<engine::Object> list) {
+    engine::Construction building;  // the card becomes active with its references set
     auto card = SizedCard(list, "BundleCard", kBundleHeight);
     auto buy = card->Add<ShopBuyButton>();
     buy->mainBgHolder = kit::Picture(card, {.name = "MainBg", .at = {-330, 10}, .size = {280, 280}});
@@ -72,6 +73,7 @@ Ref<ShopBuyButton> BundleCard(Ref<engine::Object> list) {
 
 // A coin pack: a heap of coins, the amount and the green button.
 Ref<ShopBuyButton> CoinCard(Ref<engine::Object> list) {
+    engine::Construction building;
     auto card = SizedCard(list, "CoinCard", kCoinHeight);
     auto buy = card->Add<ShopBuyButton>();
     kit::Picture(card, {.name = "Glow", .picture = kit::art::Kit("glow"), .at = {-340, 0}, .size = {260, 260}});
