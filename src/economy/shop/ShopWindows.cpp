@@ -1,5 +1,6 @@
 #include "economy/shop/ShopWindows.h"
 
+#include "economy/chests/ChestServices.h"
 #include "economy/collections/CollectionManager.h"
 #include "economy/collections/CollectionsPage.h"
 #include "economy/collections/DefaultDataManager.h"
@@ -13,7 +14,7 @@
 #include "economy/shop/ShopScreen.h"
 #include "economy/tables/ChestTables.h"
 #include "economy/tables/ShopTables.h"
-#include "framework/audio/ThemeMusic.h"
+#include "framework/audio/ThemeMusicSource.h"
 #include "framework/windows/WindowTemplates.h"
 
 namespace Quillon {
@@ -43,8 +44,14 @@ void RegisterShopAndCollections(const std::filesystem::path& contentDir) {
         return engine::Ref<PopupBase>(holder->Add<BankPopUp>());
     });
 
-    ThemeMusic::ThemeAudio = [](const ThemeItem& item) { return item.themeAudio; };
-    ThemeMusic::DefaultThemeAudio = []() -> std::optional<QuillAudioClip> {
+    // The chests show their rewards with the one table of reward pictures.
+    if (!ChestServices::hooks.rewardSprite)
+        ChestServices::hooks.rewardSprite = [](RewardType type) {
+            if (auto sprites = SpriteManager::Instance) return sprites->rewardResourcesData.GetSprite(type);
+            return SpriteManager::DefaultRewardResources().GetSprite(type);
+        };
+    ThemeMusicSource::ThemeAudio = [](const ThemeItem& item) { return item.themeAudio; };
+    ThemeMusicSource::DefaultThemeAudio = []() -> std::optional<QuillAudioClip> {
         if (auto defaults = DefaultDataManager::Instance) return defaults->defaultData.defaultTheme.themeAudio;
         return std::nullopt;
     };
