@@ -10,7 +10,7 @@ engine::Ref<engine::Object> DailyPuzzlePromptPopUpTemplate(engine::Ref<engine::O
     auto picture = kit::Place(popup->popupPanel, "Picture", {0, 190}, {560, 560});
     kit::Picture(picture, {.name = "Glow", .picture = kit::art::Kit("glow"), .size = {560, 560}});
     kit::Picture(picture, {.name = "Calendar", .picture = kit::art::Icon("daily_puzzle"), .size = {400, 400}});
-    kit::Body(popup->popupPanel, {.text = "A new puzzle grows every day. Solve it to win rewards and grow your plant!",
+    kit::Body(popup->popupPanel, {.text = "A new puzzle waits every day. Solve it to win rewards and grow your plant!",
                                   .at = {0, -230},
                                   .size = {820, 240},
                                   .name = "Message"});

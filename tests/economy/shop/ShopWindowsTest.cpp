@@ -6,9 +6,18 @@
 #include "economy/shop/MiniShopScreen.h"
 #include "economy/shop/ShopScreen.h"
 #include "economy/tables/GameTables.h"
+#include "engine/content/ContentSystem.h"
+#include "engine/core/ContentFiles.h"
+#include "engine/render/Painter.h"
+#include "engine/sdl/OffscreenCanvas.h"
+#include "engine/sdl/SdlPainter.h"
+#include "engine/ui/DrawPass.h"
 #include "framework/events/QuillEventHandler.h"
 #include "framework/prefs/PlayerPrefWrapper.h"
 #include "framework/windows/WindowsFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace Quillon::testing {
 namespace {
@@ -291,6 +300,24 @@ TEST_F(ShopWindowsTest, TheDailyPromptShowsAtLevelTwelveAndAgainOnlyWhenReArmedW
     lives->refillOneLife();            // a life regained re-arms it
     EXPECT_FALSE(member.ShowPopup());  // but a life is left
     GlobalVariables::IsTaskTimerRestarted = false;
+}
+
+// A picture of the mini store for a person to look at: written only when LUMO_SHOTS_DIR names a folder.
+TEST_F(ShopWindowsTest, MiniStoreLook) {
+    const char* dir = std::getenv("LUMO_SHOTS_DIR");
+    if (!dir) GTEST_SKIP() << "LUMO_SHOTS_DIR names no folder";
+    Open(Window::OutOfSpaceScreen, ScreenType::Additive);
+    Settle();
+    Open(Window::MiniStore, ScreenType::Additive);
+    Settle();
+    static engine::sdl::FontLibrary libraries;
+    static engine::sdl::OffscreenCanvas canvas(
+        585, 1266, engine::content::ContentSystem::Locator(engine::LocateIn(LUMO_CONTENT_DIR, {".svg", ".png"})));
+    engine::render::DrawList frame;
+    engine::ui::DrawPass::Record(frame, engine::render::Painter::Current());
+    auto image = canvas.Draw(frame);
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(engine::sdl::SavePng(*image, std::filesystem::path(dir) / "mini_store.png"));
 }
 
 }  // namespace
