@@ -12,6 +12,8 @@
 #include "economy/chests/ChestWindows.h"
 #include "economy/home/MainNavigationScreen.h"
 #include "economy/settings/SettingPopup.h"
+#include "economy/shop/ShopWindows.h"
+#include "economy/tables/TableFile.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/content/Settings.h"
 #include "engine/scene/Scene.h"
@@ -98,10 +100,13 @@ void Launch(const LaunchOptions& options) {
         RegisterBoardTemplates();
         RegisterLevelWindowTemplates();
         RegisterHomeTemplates();
+        RegisterShopAndCollections(options.contentDir);
         RegisterLevelEndWindows(options.contentDir);
         RegisterChestWindows(options.contentDir);
     } catch (const engine::content::ContentError& error) {
         throw LaunchError(error.what());
+    } catch (const TableError& error) {
+        throw LaunchError(fmt::format("content {}", error.what()));
     }
     RegisterSettingPopupTemplate();
     RegisterScenes(project);

@@ -6,6 +6,8 @@
 #include "board/grid/GridManager.h"
 #include "board/tiles/BlockingAlgo.h"
 #include "board/tiles/SpriteHolder.h"
+#include "economy/collections/DefaultDataManager.h"
+#include "economy/collections/SpriteManager.h"
 #include "economy/resources/LivesManager.h"
 #include "economy/resources/PlayerResourceManager.h"
 #include "engine/content/ContentSystem.h"
@@ -86,6 +88,8 @@ const std::vector<StartStep>& StartOrder() {
         Manager<PlayerResourceManager>("PlayerResourceManager"),
         Manager<PlayerDataManager>("PlayerDataManager"),
         Manager<LivesManager>("LivesManager"),
+        Manager<DefaultDataManager>("DefaultDataManager"),
+        Manager<SpriteManager>("SpriteManager"),
         Manager<RoomDataManager>("RoomDataManager"),
         Manager<StorageManager>("StorageManager"),
         Manager<PoolHandler>("PoolHandler"),
