@@ -21,8 +21,7 @@ constexpr int FruitlessLimit = 4;  // taps in a row that change no window before
 
 // What leads home, in the order a player would choose it: the way home first, then giving up, then
 // closing. "continue" comes last: on a finished level it is the only way on.
-constexpr std::array<std::string_view, 9> Ways{"home",  "give-up", "quit", "claim",   "close",
-                                               "Close", "ok",      "OK",   "continue"};
+constexpr std::array<std::string_view, 8> Ways{"home", "give-up", "quit", "claim", "close", "ok", "OK", "continue"};
 
 // Busy: a window loading, the doors moving or the reward chain's blocker up; taps would go nowhere.
 bool Busy() {

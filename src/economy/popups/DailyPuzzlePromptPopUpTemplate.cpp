@@ -7,8 +7,6 @@ engine::Ref<engine::Object> DailyPuzzlePromptPopUpTemplate(engine::Ref<engine::O
     auto popup = kit::Popup<DailyPuzzlePromptPopUp>(
         parent,
         {.title = "Daily Puzzle", .close = &DailyPuzzlePromptPopUp::CloseThisPopUp, .name = "DailyPuzzlePromptPopUp"});
-    // Controls are named for their purpose, and the test driver closes a window by its "close".
-    if (auto close = popup->popupPanel->Find("Close")) close->SetName("close");
     auto picture = kit::Place(popup->popupPanel, "Picture", {0, 190}, {560, 560});
     kit::Picture(picture, {.name = "Glow", .picture = kit::art::Kit("glow"), .size = {560, 560}});
     kit::Picture(picture, {.name = "Calendar", .picture = kit::art::Icon("daily_puzzle"), .size = {400, 400}});

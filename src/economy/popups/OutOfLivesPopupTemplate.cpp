@@ -8,8 +8,6 @@ engine::Ref<engine::Object> OutOfLivesPopupTemplate(engine::Ref<engine::Object> 
     auto popup = kit::Popup<OutOfLivesPopup>(
         parent,
         {.title = "Lives", .close = &OutOfLivesPopup::OnCloseClick, .size = {980, 1300}, .name = "OutOfLivesPopup"});
-    // Controls are named for their purpose, and the test driver closes a window by its "close".
-    if (auto close = popup->popupPanel->Find("Close")) close->SetName("close");
     auto panel = popup->popupPanel;
     popup->lifeNormalSprite = kit::art::Icon("life");
     popup->lifeInfinitySprite = kit::art::Icon("life_unlimited");

@@ -6,8 +6,6 @@ namespace Quillon {
 engine::Ref<engine::Object> BankPopUpTemplate(engine::Ref<engine::Object> parent) {
     auto popup = kit::Popup<BankPopUp>(
         parent, {.title = "Coin Bank", .close = &BankPopUp::BackButton, .size = {1000, 1500}, .name = "CoinBankPopup"});
-    // Controls are named for their purpose, and the test driver closes a window by its "close".
-    if (auto close = popup->popupPanel->Find("Close")) close->SetName("close");
     auto panel = popup->popupPanel;
     kit::IconButton(panel, {.name = "info",
                             .icon = kit::art::Icon("info"),

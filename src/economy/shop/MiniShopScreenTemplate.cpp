@@ -60,8 +60,6 @@ engine::Ref<engine::Object> MiniShopScreenTemplate(engine::Ref<engine::Object> p
                                                      .size = {1000, 1720},
                                                      .at = {0, 80},
                                                      .name = "MiniStore"});
-    // Controls are named for their purpose, and the test driver closes a window by its "close".
-    if (auto close = popup->popupPanel->Find("Close")) close->SetName("close");
     auto description = kit::Place(popup->popupPanel, "Description", {0, 620}, {860, 110});
     kit::Body(description, {.text = "Take a pack and keep playing this level!", .size = {860, 100}, .name = "Text"});
     description->SetActive(false);

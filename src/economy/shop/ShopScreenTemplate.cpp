@@ -92,8 +92,6 @@ Ref<ShopBuyButton> CoinCard(Ref<engine::Object> list) {
 engine::Ref<engine::Object> ShopScreenTemplate(engine::Ref<engine::Object> parent) {
     auto popup = kit::Popup<ShopScreen>(
         parent, {.title = "Shop", .close = &ShopScreen::CloseThis, .size = kPanel, .at = {0, 0}, .name = "ShopScreen"});
-    // Controls are named for their purpose, and the test driver closes a window by its "close".
-    if (auto close = popup->popupPanel->Find("Close")) close->SetName("close");
     popup->catalogueHolder = ShopScreen::catalogue;
     popup->spriteData = ShopScreen::DefaultCardArt();
     popup->bundlePrefab = BundleCard;

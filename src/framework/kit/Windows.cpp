@@ -33,7 +33,7 @@ PopupFrame BuildPopupFrame(Ref<engine::Object> parent, const FrameSpec& spec) {
                                            .width = std::min(spec.size.x + 80, 1080.0f),
                                            .tone = Tone::Reward});
     if (spec.closeButton)
-        frame.close = IconButton(frame.panel, {.name = "Close",
+        frame.close = IconButton(frame.panel, {.name = "close",
                                                .icon = art::Kit("close_mark"),
                                                .at = {spec.size.x / 2 - 34, spec.size.y / 2 - 34},
                                                .tone = Tone::Leave,

@@ -89,7 +89,7 @@ TEST_F(InformationPopupsTest, TheInfoCardShowsExactlyThePanelOfItsLastUse) {
     EXPECT_EQ(played, 1);
     EXPECT_TRUE(Live(Window::CommonInfoPopup));  // the action leads on; the card stays
 
-    PressButton(Window::CommonInfoPopup, "Panel/Close");
+    PressButton(Window::CommonInfoPopup, "Panel/close");
     Settle();
     EXPECT_FALSE(CommonInfoPopup::Instance);
 }

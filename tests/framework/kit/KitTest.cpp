@@ -101,7 +101,7 @@ TEST_F(KitTest, APopupHandsItsComponentThePanelTheBackdropAndTheCloseButton) {
     EXPECT_TRUE(popup->popupPanel->Get<engine::ui::CanvasGroup>());
     EXPECT_TRUE(popup->transparentBGCanvasGroup);
     EXPECT_EQ(kit::PopupTitle(popup->popupPanel)->Text(), "Everything");
-    popup->popupPanel->Find("Close")->Get<kit::QuillonButton>()->Press();
+    popup->popupPanel->Find("close")->Get<kit::QuillonButton>()->Press();
     EXPECT_EQ(popup->backs, 1);
 
     // A handler bound through the kit outlives nothing.

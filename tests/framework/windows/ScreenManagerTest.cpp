@@ -261,7 +261,7 @@ TEST_F(ScreenManagerTest, ADoubleTapClosesOneWindowWhileTwoCallsFromCodeCloseTwo
 
     PressClose(Window::StorePopup);
     // The closing popup swallows the second tap: its controls are off, its backdrop still catches.
-    auto close = Live(Window::StorePopup)->Find("Panel/Close")->Get<kit::QuillonButton>();
+    auto close = Live(Window::StorePopup)->Find("Panel/close")->Get<kit::QuillonButton>();
     EXPECT_FALSE(close->IsInteractable());
     EXPECT_TRUE(engine::ui::CanvasGroup::AllowsRaycasts(*close->GetObjectRef()));
     PressClose(Window::StorePopup);

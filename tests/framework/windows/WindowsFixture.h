@@ -88,7 +88,7 @@ public:
     }
     // The close button of an open popup, pressed as a tap would (QuillonButton's bounce aside).
     void PressClose(Window window) {
-        auto close = Live(window)->Find("Panel/Close");
+        auto close = Live(window)->Find("Panel/close");
         ASSERT_TRUE(close);
         close->Get<kit::QuillonButton>()->Press();
     }
