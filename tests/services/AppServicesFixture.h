@@ -22,18 +22,17 @@
 
 namespace Quillon::testing {
 
-// Counts the bus events it listens to and keeps their ad payloads.
+// Counts the raises of the one bus event it listens to and keeps their ad payloads.
 class BusRecorder : public engine::Component {
 public:
-    std::vector<EventID> raised;
+    int calls = 0;
     std::vector<AdEventData> ads;
 
     void Listen(EventID id, int priority = 5) {
         EventSystem::QuillEventHandler::AddListener(id, EventSystem::Callback(this, &BusRecorder::On), priority);
-        listening_.push_back(id);
     }
     void On(const EventSystem::Payload& payload) {
-        raised.push_back(current_);
+        ++calls;
         if (const auto* data = std::any_cast<AdEventData>(&payload)) ads.push_back(*data);
     }
     std::vector<AdEvent> AdEvents() const {
@@ -42,13 +41,6 @@ public:
             events.push_back(data.adEvent);
         return events;
     }
-    int Count(EventID id) const { return static_cast<int>(std::count(raised.begin(), raised.end(), id)); }
-
-    // The bus does not say which event called: each recorder listens to one at a time, or tests count ads.
-    EventID current_ = EventID::EVENT_AD_STATE;
-
-private:
-    std::vector<EventID> listening_;
 };
 
 // The services fixture with the app services' statics as at launch and fresh stand-ins.
@@ -81,6 +73,11 @@ protected:
     }
 
     static void Frames(int count = 1, double seconds = 1.0 / 60.0) { engine::World::RunFrames(count, seconds); }
+    static engine::Ref<BusRecorder> Recorder(EventID id) {
+        auto recorder = engine::Object::Create("Recorder")->Add<BusRecorder>();
+        recorder->Listen(id);
+        return recorder;
+    }
 };
 
 }  // namespace Quillon::testing
