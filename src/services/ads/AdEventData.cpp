@@ -33,30 +33,6 @@ std::string AdPlacementName(AdPlacement placement) {
     return std::to_string(static_cast<int>(placement));
 }
 
-std::string AdEventName(AdEvent event) {
-    switch (event) {
-        case AdEvent::INTERSTITIAL_DISPLAYED: return "INTERSTITIAL_DISPLAYED";
-        case AdEvent::INTERSTITIAL_FAIL: return "INTERSTITIAL_FAIL";
-        case AdEvent::INTERSTITIAL_DISMISSED: return "INTERSTITIAL_DISMISSED";
-        case AdEvent::INTERSTITIAL_FAILED_TO_DISPLAY: return "INTERSTITIAL_FAILED_TO_DISPLAY";
-        case AdEvent::INTERSTITIAL_REVENUE_PAID: return "INTERSTITIAL_REVENUE_PAID";
-        case AdEvent::REWARDED_DISPLAYED: return "REWARDED_DISPLAYED";
-        case AdEvent::REWARDED_FAIL: return "REWARDED_FAIL";
-        case AdEvent::REWARDED_DISMISSED: return "REWARDED_DISMISSED";
-        case AdEvent::REWARDED_FAILED_TO_DISPLAY: return "REWARDED_FAILED_TO_DISPLAY";
-        case AdEvent::REWARDED_REVENUE_PAID: return "REWARDED_REVENUE_PAID";
-        case AdEvent::REWARDED_RECEIVE_REWARD: return "REWARDED_RECEIVE_REWARD";
-        case AdEvent::BANNER_FAIL: return "BANNER_FAIL";
-        case AdEvent::BANNER_SHOW: return "BANNER_SHOW";
-        case AdEvent::BANNER_FAILED_TO_DISPLAY: return "BANNER_FAILED_TO_DISPLAY";
-        case AdEvent::BANNER_REVENUE_PAID: return "BANNER_REVENUE_PAID";
-        case AdEvent::BANNER_LOADED: return "BANNER_LOADED";
-        case AdEvent::MREC_REVENUE_PAID: return "MREC_REVENUE_PAID";
-        case AdEvent::MREC_LOADED: return "MREC_LOADED";
-    }
-    return std::to_string(static_cast<int>(event));
-}
-
 AdEventData::AdEventData(std::string id, AdEvent event, std::string network, double revenue, std::string precision,
                          std::string unitIdentifier)
     : adId(std::move(id)),

@@ -51,7 +51,6 @@ enum class AdPlacement : int { interstitial = 0, banner = 1, rv = 2, mrec = 3 };
 // Row names, as analytics sends them; a value outside the rows gives its number in decimal.
 std::string AdPlayedPageName(AdPlayedPage page);
 std::string AdPlacementName(AdPlacement placement);
-std::string AdEventName(AdEvent event);
 
 struct AdEventData {
     std::string adId;

@@ -25,19 +25,12 @@ void InstallAdGameLinks() {
     if (!start.initialise) start.initialise = [] { engine::sdk::AdMediation::Current().Initialise(); };
 
     if (!SettingPopupServices::ShowInterstitial)
-        SettingPopupServices::ShowInterstitial = [](int page) {
-            return Ads() && Ads()->ShowInterstitial(static_cast<AdPlayedPage>(page));
+        SettingPopupServices::ShowInterstitial = [](AdPlayedPage page) {
+            return Ads() && Ads()->ShowInterstitial(page);
         };
     if (!SettingPopupServices::HideBannerAds)
         SettingPopupServices::HideBannerAds = [] {
             if (Ads()) Ads()->HideBannerAds();
-        };
-    if (!SettingPopupServices::AdEventOf)
-        SettingPopupServices::AdEventOf =
-            [](const EventSystem::Payload& payload) -> std::optional<std::pair<int, std::string>> {
-            const auto* data = std::any_cast<AdEventData>(&payload);
-            if (!data) return std::nullopt;
-            return std::make_pair(static_cast<int>(data->adEvent), AdEventName(data->adEvent));
         };
 
     auto& chests = ChestServices::hooks;
