@@ -14,12 +14,14 @@
 #include "board/screens/ScreenServices.h"
 #include "economy/chests/ChestManager.h"
 #include "economy/tables/GameTables.h"
+#include "engine/sdk/AdMediation.h"
 #include "framework/utils/QuillonUtils.h"
 #include "framework/windows/WindowTemplates.h"
 #include "services/ads/AdEventData.h"
 #include "services/ads/AdMediationManager.h"
 #include "services/analytics/AllAnalyticsManager.h"
 #include "services/analytics/QuillonAnalyticsCurrencyTracker.h"
+#include "services/store/StoreReviewManager.h"
 
 namespace Quillon {
 
@@ -174,6 +176,33 @@ ScreenServices::Connections ScreenServices::RunningNeighbours() {
         if (PlayOnCoins::instance) PlayOnCoins::instance->IncrementOutOfTimeCounter();
     };
     c.segment = SegmentOfPlayer;
+    // The ad placements and the store review, while they run.
+    auto ads = [] { return AdMediationManager::adMediationManager; };
+    c.showRewardedAd = [ads](ScreenServices::AdPage page) {
+        return ads() && ads()->ShowRewardedAd(static_cast<AdPlayedPage>(page));
+    };
+    c.showInterstitial = [ads](ScreenServices::AdPage page) {
+        return ads() && ads()->ShowInterstitial(static_cast<AdPlayedPage>(page));
+    };
+    c.isRewardedAdAvailable = [ads] { return ads() && ads()->IsRewardedAdAvailable(); };
+    c.bannerAds = [ads](bool show) {
+        if (!ads()) return;
+        show ? ads()->ShowBannerAds() : ads()->HideBannerAds();
+    };
+    c.mrecAds = [ads](bool show, ScreenServices::AdPage page) {
+        if (!ads()) return;
+        show ? ads()->ShowMrecAds(static_cast<AdPlayedPage>(page)) : ads()->HideMrecAds();
+    };
+    c.isAdSdkInitialised = [ads] { return !ads() || engine::sdk::AdMediation::Current().IsInitialised(); };
+    c.initialiseAdSdk = [ads] {
+        if (ads()) engine::sdk::AdMediation::Current().Initialise();
+    };
+    c.rateUsEligible = [] {
+        return StoreReviewManager::instance && StoreReviewManager::instance->CheckForRateUsPromptEligibility();
+    };
+    c.showRateUs = [] {
+        if (StoreReviewManager::instance) StoreReviewManager::instance->ShowRateUsPrompt();
+    };
     return c;
 }
 
