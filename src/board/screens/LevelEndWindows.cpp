@@ -176,23 +176,7 @@ ScreenServices::Connections ScreenServices::RunningNeighbours() {
         if (PlayOnCoins::instance) PlayOnCoins::instance->IncrementOutOfTimeCounter();
     };
     c.segment = SegmentOfPlayer;
-    // The ad placements and the store review, while they run.
-    auto ads = [] { return AdMediationManager::adMediationManager; };
-    c.showRewardedAd = [ads](ScreenServices::AdPage page) {
-        return ads() && ads()->ShowRewardedAd(static_cast<AdPlayedPage>(page));
-    };
-    c.showInterstitial = [ads](ScreenServices::AdPage page) {
-        return ads() && ads()->ShowInterstitial(static_cast<AdPlayedPage>(page));
-    };
-    c.isRewardedAdAvailable = [ads] { return ads() && ads()->IsRewardedAdAvailable(); };
-    c.bannerAds = [ads](bool show) {
-        if (!ads()) return;
-        show ? ads()->ShowBannerAds() : ads()->HideBannerAds();
-    };
-    c.mrecAds = [ads](bool show, ScreenServices::AdPage page) {
-        if (!ads()) return;
-        show ? ads()->ShowMrecAds(static_cast<AdPlayedPage>(page)) : ads()->HideMrecAds();
-    };
+    // The ad service's start and the store review, while they run.
     c.isAdSdkInitialised = [ads] { return !ads() || engine::sdk::AdMediation::Current().IsInitialised(); };
     c.initialiseAdSdk = [ads] {
         if (ads()) engine::sdk::AdMediation::Current().Initialise();
