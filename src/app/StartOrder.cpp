@@ -10,9 +10,12 @@
 #include "economy/collections/SpriteManager.h"
 #include "economy/resources/LivesManager.h"
 #include "economy/resources/PlayerResourceManager.h"
+#include "economy/tables/NotificationTables.h"
+#include "economy/tables/TableFile.h"
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Templates.h"
+#include "engine/sdk/RemoteConfig.h"
 #include "framework/audio/MenuAndInGameBGMHandler.h"
 #include "framework/audio/QuillAudioContainer.h"
 #include "framework/audio/QuillAudioController.h"
@@ -24,12 +27,21 @@
 #include "framework/save/RoomDataManager.h"
 #include "framework/save/StorageManager.h"
 #include "framework/timers/TimerManager.h"
+#include "services/ads/AdCards.h"
+#include "services/ads/AdGameLinks.h"
+#include "services/ads/AdMediationManager.h"
+#include "services/ads/GenericAdvertismentLoader.h"
 #include "services/analytics/AllAnalyticsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/QuillonAnalyticsCurrencyTracker.h"
+#include "services/notifications/QuillonNotificationManager.h"
+#include "services/remote_config/RemoteConfigManager.h"
+#include "services/remote_config/ShippedRemoteValues.h"
 #include "services/session/MinimiseTimer.h"
 #include "services/session/SessionTracker.h"
 #include "services/startup/ThirdPartyInitializer.h"
+#include "services/store/InAppUpdateManager.h"
+#include "services/store/StoreReviewManager.h"
 
 namespace Quillon::app {
 
@@ -73,6 +85,40 @@ void MakeAudioContainer(engine::Ref<engine::Object> object) {
     UiLoadingScreen::services.playSfx = play(false);
 }
 
+// The remote configuration serves the shipped values, with this week's timed event, when no source is set.
+void MakeRemoteConfigManager(engine::Ref<engine::Object> object) {
+    engine::sdk::RemoteConfig::SetCurrent(
+        std::make_unique<engine::sdk::LocalRemoteConfig>(ShippedRemoteValues::Options()));
+    object->Add<RemoteConfigManager>();
+}
+
+// The placements, the calls that reach them, and the cards the local ad service draws.
+void MakeAdMediationManager(engine::Ref<engine::Object> object) {
+    InstallAdGameLinks();
+    object->Add<AdMediationManager>();
+    AdCards::Create(object);
+}
+
+// The three kinds, each with its texts from the notification table.
+void MakeNotificationManager(engine::Ref<engine::Object> object) {
+    NotificationTables tables;
+    if (auto file = engine::content::ContentSystem::Locate("tables/notifications")) {
+        try {
+            tables = NotificationTables::Read(TableFile::Open(file->parent_path(), file->filename().string()));
+        } catch (const std::exception& error) {
+            engine::Log::Error(std::string("notifications: ") + error.what());
+        }
+    }
+    auto manager = object->Add<QuillonNotificationManager>();
+    auto reminders = object->Add<NoitificationDailyReminder>();
+    reminders->lumoPuzzle_Notifications = tables.NoitificationDailyReminder;
+    auto lives = object->Add<NotificationEnergyFull>();
+    lives->lumoPuzzle_Notifications = tables.NotificationEnergyFull;
+    auto golden = object->Add<NotificationGoldenTile>();
+    golden->lumoPuzzle_Notifications = tables.NotificationGoldenTile;
+    manager->notificationBases = {reminders, lives, golden};
+}
+
 }  // namespace
 
 // The encryption manager is built by the first scene's project settings, before this scene loads.
@@ -85,11 +131,17 @@ const std::vector<StartStep>& StartOrder() {
         Manager<QuillonAnalyticsCurrencyTracker>("QuillonAnalyticsCurrencyTracker"),
         Manager<SessionTracker>("SessionTracker"),
         Manager<MinimiseTimer>("MinimiseTimer"),
+        {"RemoteConfigManager", MakeRemoteConfigManager},
+        Manager<StoreReviewManager>("StoreReviewManager"),
+        {"AdMediationManager", MakeAdMediationManager},
+        Manager<GenericAdvertismentLoader>("GenericAdvertismentLoader"),
+        Manager<InAppUpdateManager>("InAppUpdateManager"),
         Manager<PlayerResourceManager>("PlayerResourceManager"),
         Manager<PlayerDataManager>("PlayerDataManager"),
         Manager<LivesManager>("LivesManager"),
         Manager<DefaultDataManager>("DefaultDataManager"),
         Manager<SpriteManager>("SpriteManager"),
+        {"QuillonNotificationManager", MakeNotificationManager},
         Manager<RoomDataManager>("RoomDataManager"),
         Manager<StorageManager>("StorageManager"),
         Manager<PoolHandler>("PoolHandler"),

@@ -5,12 +5,12 @@
 #include "framework/audio/QuillAudioContainer.h"
 #include "framework/utils/QuillonUtils.h"
 #include "services/analytics/AllAnalyticsManager.h"
+#include "services/remote_config/RemoteConfigManager.h"
 
 namespace Quillon::BoardServices {
 
-// Analytics events go to the facade while it runs; a test's hook sees them too. Until start-up plugs the
-// remote configuration in here, no remote value exists. Sounds go to the sound entry point unless a hook
-// takes them.
+// Analytics events go to the facade while it runs and remote values come from the remote configuration;
+// sounds go to the sound entry point. A test's hook sees or replaces each.
 namespace {
 Hooks& Current() {
     static Hooks hooks;
@@ -46,7 +46,8 @@ void SetDifficultyLevel(std::int32_t gear) {
 }
 
 std::string GetDataUsingFetchKey(std::string_view key) {
-    return Current().remoteConfig ? Current().remoteConfig(key) : std::string();
+    if (Current().remoteConfig) return Current().remoteConfig(key);
+    return RemoteConfigManager::GetDataUsingFetchKey(key).StringValue();
 }
 
 void PlaySFX(QuillAudioClip clip, float volume) {

@@ -14,12 +14,14 @@
 #include "board/screens/ScreenServices.h"
 #include "economy/chests/ChestManager.h"
 #include "economy/tables/GameTables.h"
+#include "engine/sdk/AdMediation.h"
 #include "framework/utils/QuillonUtils.h"
 #include "framework/windows/WindowTemplates.h"
 #include "services/ads/AdEventData.h"
 #include "services/ads/AdMediationManager.h"
 #include "services/analytics/AllAnalyticsManager.h"
 #include "services/analytics/QuillonAnalyticsCurrencyTracker.h"
+#include "services/store/StoreReviewManager.h"
 
 namespace Quillon {
 
@@ -174,6 +176,17 @@ ScreenServices::Connections ScreenServices::RunningNeighbours() {
         if (PlayOnCoins::instance) PlayOnCoins::instance->IncrementOutOfTimeCounter();
     };
     c.segment = SegmentOfPlayer;
+    // The ad service's start and the store review, while they run.
+    c.isAdSdkInitialised = [ads] { return !ads() || engine::sdk::AdMediation::Current().IsInitialised(); };
+    c.initialiseAdSdk = [ads] {
+        if (ads()) engine::sdk::AdMediation::Current().Initialise();
+    };
+    c.rateUsEligible = [] {
+        return StoreReviewManager::instance && StoreReviewManager::instance->CheckForRateUsPromptEligibility();
+    };
+    c.showRateUs = [] {
+        if (StoreReviewManager::instance) StoreReviewManager::instance->ShowRateUsPrompt();
+    };
     return c;
 }
 

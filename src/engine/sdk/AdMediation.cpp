@@ -174,7 +174,7 @@ void LocalAdMediation::Show(AdCallbacks& callbacks, std::set<std::string>& ready
 }
 
 void LocalAdMediation::LeaveFullScreen() {
-    if (showing_ && showing_->secondsLeft > 0) showing_->leftEarly = true;
+    if (showing_ && showing_->rewarded && showing_->secondsLeft > 0) showing_->leftEarly = true;
 }
 
 void LocalAdMediation::Finish() {

@@ -145,7 +145,8 @@ public:
     void ShowMRec(const std::string& unit) override;
     void HideMRec(const std::string& unit) override;
 
-    // For tests and the stand-in's own card: ends the full-screen ad now, as its close control does.
+    // What the rewarded card's close control does: ends the ad in the next frame, without the reward. An
+    // interstitial has no such control and runs its course.
     void LeaveFullScreen();
     bool IsShowingFullScreen() const { return showing_ != nullptr; }
     bool IsBannerVisible() const { return bannerVisible_; }

@@ -6,7 +6,7 @@ namespace Quillon {
 
 namespace {
 
-void Read(const engine::Settings& settings, const std::string& path, AdUnitKeys& keys) {
+void Read(const engine::Settings& settings, const std::string& path, AdMediationKeys::AdUnitKeys& keys) {
     auto field = [&](const char* name, std::string& value) { value = settings.String(path + "." + name, value); };
     field("InterstitialAdUnitId", keys.InterstitialAdUnitId);
     field("RewardedAdUnitId", keys.RewardedAdUnitId);

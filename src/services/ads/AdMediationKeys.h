@@ -12,18 +12,19 @@ class Settings;
 
 namespace Quillon {
 
-struct AdUnitKeys {
-    std::string InterstitialAdUnitId = "3f2a9c41d07b6e58";
-    std::string RewardedAdUnitId = "8b1e4d7a2c9f0653";
-    std::string RewardedHigheCPMAdUnitId = "c6d0a8f3e1b74295";
-    // The same unit as the interstitial; no code uses it.
-    std::string RewardedInterstitialAdUnitId = "3f2a9c41d07b6e58";
-    std::string BannerAdUnitId = "5e7c2b90a4d16f38";
-    std::string InterstitialHigheCPMAdUnitId = "9a4f1c6e3b8d0725";
-    std::string MRecAdUnitId = "d2b85e0f7a3c9164";
-};
-
 struct AdMediationKeys {
+    // One platform's units. Nested: the project settings carry a record of their own by that name.
+    struct AdUnitKeys {
+        std::string InterstitialAdUnitId = "3f2a9c41d07b6e58";
+        std::string RewardedAdUnitId = "8b1e4d7a2c9f0653";
+        std::string RewardedHigheCPMAdUnitId = "c6d0a8f3e1b74295";
+        // The same unit as the interstitial; no code uses it.
+        std::string RewardedInterstitialAdUnitId = "3f2a9c41d07b6e58";
+        std::string BannerAdUnitId = "5e7c2b90a4d16f38";
+        std::string InterstitialHigheCPMAdUnitId = "9a4f1c6e3b8d0725";
+        std::string MRecAdUnitId = "d2b85e0f7a3c9164";
+    };
+
     AdUnitKeys adUnitKeys_Android;
     AdUnitKeys adUnitKeys_IOS;
 

@@ -131,7 +131,8 @@ void QuillonNotificationManager::HandleAnalyticsInitialized() {
     const auto name = NotificationName(opened->id);
     QuillonUtils::Log(
         fmt::format("Opened from notification id {} channel {} notification {}", opened->id, opened->group, name));
-    if (auto analytics = AllAnalyticsManager::instance) analytics->RecordNotification(name);
+    // The facade names the notification from its id itself (an unknown id gives an empty name).
+    if (auto analytics = AllAnalyticsManager::instance) analytics->RecordNotification(std::to_string(opened->id));
 }
 
 void QuillonNotificationManager::HandleAnalyticsInitializedOnAppPause() {
