@@ -37,7 +37,7 @@ Ref<RewardCollectionAnimator> FlyIn(Ref<Object> layer, const std::string& name, 
 }
 }  // namespace
 
-Ref<TopBarUi> TopBarTemplate(Ref<Object> parent, TopBarSpec spec) {
+Ref<TopBarUi> TopBarTemplate(Ref<Object> parent, TopBarSpec options) {
     engine::Construction building;
     auto root = Object::Create("TopBar", parent);
     root->Rect().SetAnchors({0, 1}, {1, 1});
@@ -45,9 +45,9 @@ Ref<TopBarUi> TopBarTemplate(Ref<Object> parent, TopBarSpec spec) {
     root->Rect().SetSizeDelta({0, kBarHeight});
     root->Rect().SetAnchoredPosition({0, 0});
     auto bar = root->Add<TopBarUi>();
-    bar->showResources = spec.showResources;
-    bar->showSetting = spec.showSetting;
-    bar->showProgressBar = spec.showProgressBar;
+    bar->showResources = options.showResources;
+    bar->showSetting = options.showSetting;
+    bar->showProgressBar = options.showProgressBar;
 
     auto panel = kit::Fill(root, "TopBarPanel");
     bar->topBarPanel = panel;

@@ -114,6 +114,6 @@ struct TopBarSpec {
 };
 // The bar with its counters, for the home window and the level window; its root fills the top of the
 // parent.
-engine::Ref<TopBarUi> TopBarTemplate(engine::Ref<engine::Object> parent, TopBarSpec spec = {});
+engine::Ref<TopBarUi> TopBarTemplate(engine::Ref<engine::Object> parent, TopBarSpec options = {});
 
 }  // namespace Quillon

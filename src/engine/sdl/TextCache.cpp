@@ -67,23 +67,23 @@ TTF_Font* TextCache::Font(render::FontFamily family, bool bold, int pixelSize, i
     return font;
 }
 
-render::LineMetrics TextCache::Line(const render::FontSpec& spec) {
-    TTF_Font* font = Font(spec.family, spec.bold, ReferenceSize, 0);
-    float perPixel = spec.size / ReferenceSize;
+render::LineMetrics TextCache::Line(const render::FontSpec& options) {
+    TTF_Font* font = Font(options.family, options.bold, ReferenceSize, 0);
+    float perPixel = options.size / ReferenceSize;
     return {TTF_FontAscent(font) * perPixel, -TTF_FontDescent(font) * perPixel, TTF_FontLineSkip(font) * perPixel};
 }
 
-float TextCache::Advance(const render::FontSpec& spec, char32_t codePoint) {
-    auto key = std::make_tuple(spec.family, spec.bold, codePoint);
+float TextCache::Advance(const render::FontSpec& options, char32_t codePoint) {
+    auto key = std::make_tuple(options.family, options.bold, codePoint);
     auto found = advances_.find(key);
     if (found == advances_.end()) {
         int advance = 0;
-        if (TTF_GlyphMetrics32(Font(spec.family, spec.bold, ReferenceSize, 0), codePoint, nullptr, nullptr, nullptr,
-                               nullptr, &advance) != 0)
+        if (TTF_GlyphMetrics32(Font(options.family, options.bold, ReferenceSize, 0), codePoint, nullptr, nullptr,
+                               nullptr, nullptr, &advance) != 0)
             advance = 0;
         found = advances_.emplace(key, static_cast<float>(advance) / ReferenceSize).first;
     }
-    return found->second * spec.size;
+    return found->second * options.size;
 }
 
 const TextCache::Run& TextCache::Get(const std::string& text, render::FontSpec font, int pixelSize, int outlinePixels) {

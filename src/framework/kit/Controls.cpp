@@ -42,31 +42,31 @@ Ref<QuillonButton> MakeButton(Ref<engine::Object> object, Ref<engine::ui::Graphi
 
 }  // namespace
 
-Ref<QuillonButton> Button(Ref<engine::Object> parent, ButtonSpec spec) {
-    const Vec2 size = AtLeastControl(spec.size);
-    auto root = Place(parent, spec.name, spec.at, size);
-    auto plate = detail::Sliced(root, art::ButtonPlate(spec.tone), detail::kButtonBorders, true);
+Ref<QuillonButton> Button(Ref<engine::Object> parent, ButtonSpec options) {
+    const Vec2 size = AtLeastControl(options.size);
+    auto root = Place(parent, options.name, options.at, size);
+    auto plate = detail::Sliced(root, art::ButtonPlate(options.tone), detail::kButtonBorders, true);
     // The face sits above the lip, so its content does too.
     const Vec2 face{size.x - 48, size.y - detail::kButtonLip - 28};
     const float faceY = detail::kButtonLip / 2;
     float textX = 0;
     float textWidth = face.x;
-    if (!spec.icon.empty()) {
+    if (!options.icon.empty()) {
         const float iconSize = std::min(face.y, 110.0f);
-        const float iconX = spec.label.empty() ? 0 : -face.x / 2 + iconSize / 2;
-        Picture(root, {.name = "Icon", .picture = spec.icon, .at = {iconX, faceY}, .size = {iconSize, iconSize}});
-        if (!spec.label.empty()) {
+        const float iconX = options.label.empty() ? 0 : -face.x / 2 + iconSize / 2;
+        Picture(root, {.name = "Icon", .picture = options.icon, .at = {iconX, faceY}, .size = {iconSize, iconSize}});
+        if (!options.label.empty()) {
             textWidth = face.x - iconSize - 12;
             textX = (iconSize + 12) / 2;
         }
     }
-    if (!spec.label.empty())
-        Heading(root, {.text = spec.label,
+    if (!options.label.empty())
+        Heading(root, {.text = options.label,
                        .at = {textX, faceY},
                        .size = {textWidth, face.y},
-                       .fontSize = spec.fontSize,
+                       .fontSize = options.fontSize,
                        .name = "Label"});
-    return MakeButton(root, plate, std::move(spec.onClick));
+    return MakeButton(root, plate, std::move(options.onClick));
 }
 
 Ref<engine::ui::Label> LabelOf(const Ref<QuillonButton>& button) {
@@ -75,33 +75,34 @@ Ref<engine::ui::Label> LabelOf(const Ref<QuillonButton>& button) {
     return label ? label->Get<engine::ui::Label>() : Ref<engine::ui::Label>();
 }
 
-Ref<QuillonButton> IconButton(Ref<engine::Object> parent, IconButtonSpec spec) {
-    const float size = std::max(spec.size, kMinControl);
-    auto root = Place(parent, spec.name, spec.at, {size, size});
+Ref<QuillonButton> IconButton(Ref<engine::Object> parent, IconButtonSpec options) {
+    const float size = std::max(options.size, kMinControl);
+    auto root = Place(parent, options.name, options.at, {size, size});
     auto plate = root->Add<engine::ui::Image>();
-    plate->picture = art::RoundPlate(spec.tone);
+    plate->picture = art::RoundPlate(options.tone);
     const float iconSize = size * 0.56f;
-    Picture(root, {.name = "Icon", .picture = spec.icon, .at = {0, size * 0.04f}, .size = {iconSize, iconSize}});
-    return MakeButton(root, plate, std::move(spec.onClick));
+    Picture(root, {.name = "Icon", .picture = options.icon, .at = {0, size * 0.04f}, .size = {iconSize, iconSize}});
+    return MakeButton(root, plate, std::move(options.onClick));
 }
 
 namespace {
 
-Ref<engine::ui::Slider> MakeBar(Ref<engine::Object> parent, const BarSpec& spec, bool withHandle) {
-    const float height = withHandle ? std::max(spec.height, kMinControl) : spec.height;
-    auto root = Place(parent, spec.name, spec.at, {spec.width, height});
-    auto frameObject = Place(root, "Frame", {}, {spec.width, spec.height});
+Ref<engine::ui::Slider> MakeBar(Ref<engine::Object> parent, const BarSpec& options, bool withHandle) {
+    const float height = withHandle ? std::max(options.height, kMinControl) : options.height;
+    auto root = Place(parent, options.name, options.at, {options.width, height});
+    auto frameObject = Place(root, "Frame", {}, {options.width, options.height});
     detail::Sliced(frameObject, art::Kit("bar_frame"), detail::kBarFrameBorders, withHandle);
 
-    auto area = Place(root, "FillArea", {}, {spec.width - 2 * detail::kBarInset, spec.height - 2 * detail::kBarInset});
+    auto area =
+        Place(root, "FillArea", {}, {options.width - 2 * detail::kBarInset, options.height - 2 * detail::kBarInset});
     auto fill = engine::Object::Create("Fill", area);
-    detail::Sliced(fill, art::BarFill(spec.tone), detail::kBarFillBorders);
+    detail::Sliced(fill, art::BarFill(options.tone), detail::kBarFillBorders);
 
     auto slider = root->Add<engine::ui::Slider>();
     slider->transition = engine::ui::Selectable::Transition::None;
     slider->fillRect = fill;
     if (withHandle) {
-        auto handleArea = Place(root, "HandleArea", {}, {spec.width - height, height});
+        auto handleArea = Place(root, "HandleArea", {}, {options.width - height, height});
         auto handle = engine::Object::Create("Handle", handleArea);
         handle->Rect().SetSizeDelta({height, height});
         auto knob = handle->Add<engine::ui::Image>();
@@ -111,33 +112,33 @@ Ref<engine::ui::Slider> MakeBar(Ref<engine::Object> parent, const BarSpec& spec,
     } else {
         slider->SetInteractable(false);
     }
-    slider->SetValueWithoutNotify(spec.value);
+    slider->SetValueWithoutNotify(options.value);
     return slider;
 }
 
 }  // namespace
 
-Ref<engine::ui::Slider> ProgressBar(Ref<engine::Object> parent, BarSpec spec) {
-    return MakeBar(parent, spec, false);
+Ref<engine::ui::Slider> ProgressBar(Ref<engine::Object> parent, BarSpec options) {
+    return MakeBar(parent, options, false);
 }
 
-Ref<engine::ui::Slider> Slider(Ref<engine::Object> parent, BarSpec spec) {
-    return MakeBar(parent, spec, true);
+Ref<engine::ui::Slider> Slider(Ref<engine::Object> parent, BarSpec options) {
+    return MakeBar(parent, options, true);
 }
 
-Ref<engine::ui::Toggle> ToggleRow(Ref<engine::Object> parent, ToggleRowSpec spec) {
+Ref<engine::ui::Toggle> ToggleRow(Ref<engine::Object> parent, ToggleRowSpec options) {
     constexpr float kHeight = 150;
-    auto root = Place(parent, spec.name, spec.at, {spec.width, kHeight});
+    auto root = Place(parent, options.name, options.at, {options.width, kHeight});
     detail::Sliced(root, art::Kit("card"), detail::kCardBorders);
-    float textLeft = -spec.width / 2 + 40;
-    if (!spec.icon.empty()) {
-        Picture(root, {.name = "Icon", .picture = spec.icon, .at = {textLeft + 50, 0}, .size = {100, 100}});
+    float textLeft = -options.width / 2 + 40;
+    if (!options.icon.empty()) {
+        Picture(root, {.name = "Icon", .picture = options.icon, .at = {textLeft + 50, 0}, .size = {100, 100}});
         textLeft += 120;
     }
     constexpr float kSwitchWidth = 200;
-    const float switchX = spec.width / 2 - 30 - kSwitchWidth / 2;
+    const float switchX = options.width / 2 - 30 - kSwitchWidth / 2;
     const float textRight = switchX - kSwitchWidth / 2 - 20;
-    Label(root, {.text = spec.label,
+    Label(root, {.text = options.label,
                  .at = {(textLeft + textRight) / 2, 0},
                  .size = {textRight - textLeft, 90},
                  .align = engine::ui::Align::MiddleLeft,
@@ -149,26 +150,26 @@ Ref<engine::ui::Toggle> ToggleRow(Ref<engine::Object> parent, ToggleRowSpec spec
     auto toggle = switchObject->Add<engine::ui::Toggle>();
     toggle->transition = engine::ui::Selectable::Transition::None;
     toggle->targetGraphic = track;
-    toggle->SetIsOnWithoutNotify(spec.on);
+    toggle->SetIsOnWithoutNotify(options.on);
     auto pictures = switchObject->Add<CustomToggle>();
     pictures->onSprite = art::Kit("switch_on");
     pictures->offSprite = art::Kit("switch_off");
     pictures->toggle = toggle;
     pictures->checkMarkImage = track;
-    track->picture = spec.on ? pictures->onSprite : pictures->offSprite;
+    track->picture = options.on ? pictures->onSprite : pictures->offSprite;
     return toggle;
 }
 
-Ref<engine::ui::Toggle> TabButton(Ref<engine::Object> parent, TabSpec spec) {
-    const Vec2 size = AtLeastControl(spec.size);
-    auto root = Place(parent, spec.name, spec.at, size);
+Ref<engine::ui::Toggle> TabButton(Ref<engine::Object> parent, TabSpec options) {
+    const Vec2 size = AtLeastControl(options.size);
+    auto root = Place(parent, options.name, options.at, size);
     // The whole tab catches the tap; the raised plate shows only while it is on.
     auto hit = root->Add<engine::ui::Image>();
     hit->color = engine::Color::Clear();
     auto plateObject = Fill(root, "Plate");
     auto plate = detail::Sliced(plateObject, art::Kit("tab_on"), detail::kTabBorders);
-    auto icon = Picture(root, {.name = "Icon", .picture = spec.icon, .at = {0, 18}, .size = {110, 110}});
-    auto caption = Heading(root, {.text = spec.label,
+    auto icon = Picture(root, {.name = "Icon", .picture = options.icon, .at = {0, 18}, .size = {110, 110}});
+    auto caption = Heading(root, {.text = options.label,
                                   .at = {0, -size.y / 2 + 34},
                                   .size = {size.x - 16, 56},
                                   .fontSize = type::Small,
@@ -178,7 +179,7 @@ Ref<engine::ui::Toggle> TabButton(Ref<engine::Object> parent, TabSpec spec) {
     toggle->transition = engine::ui::Selectable::Transition::None;
     toggle->targetGraphic = hit;
     toggle->graphic = plate;
-    if (spec.group) toggle->SetGroup(spec.group);
+    if (options.group) toggle->SetGroup(options.group);
     auto show = [icon, caption](bool on) {
         if (caption) caption->GetObject().SetActive(on);
         if (icon) icon->Rect().SetAnchoredPosition({0, on ? 30.0f : 0.0f});

@@ -28,7 +28,7 @@ struct ButtonSpec {
     float fontSize = type::Button;
     std::function<void()> onClick{};
 };
-engine::Ref<QuillonButton> Button(engine::Ref<engine::Object> parent, ButtonSpec spec);
+engine::Ref<QuillonButton> Button(engine::Ref<engine::Object> parent, ButtonSpec options);
 // The label of a kit button, for behaviour that changes its text.
 engine::Ref<engine::ui::Label> LabelOf(const engine::Ref<QuillonButton>& button);
 
@@ -41,7 +41,7 @@ struct IconButtonSpec {
     std::function<void()> onClick{};
 };
 // A round plate with a picture: close, info, settings, plus.
-engine::Ref<QuillonButton> IconButton(engine::Ref<engine::Object> parent, IconButtonSpec spec);
+engine::Ref<QuillonButton> IconButton(engine::Ref<engine::Object> parent, IconButtonSpec options);
 
 struct BarSpec {
     std::string name = "bar";
@@ -52,9 +52,9 @@ struct BarSpec {
     float value = 0;  // 0 to 1
 };
 // A read-only bar in a wooden frame; drags pass through it to what it sits in.
-engine::Ref<engine::ui::Slider> ProgressBar(engine::Ref<engine::Object> parent, BarSpec spec);
+engine::Ref<engine::ui::Slider> ProgressBar(engine::Ref<engine::Object> parent, BarSpec options);
 // The same bar with a round handle, set by pressing or dragging.
-engine::Ref<engine::ui::Slider> Slider(engine::Ref<engine::Object> parent, BarSpec spec);
+engine::Ref<engine::ui::Slider> Slider(engine::Ref<engine::Object> parent, BarSpec options);
 
 struct ToggleRowSpec {
     std::string name = "toggleRow";
@@ -65,7 +65,7 @@ struct ToggleRowSpec {
     bool on = true;
 };
 // A caption and a switch on a card-coloured row; the switch shows green "on", grey "off".
-engine::Ref<engine::ui::Toggle> ToggleRow(engine::Ref<engine::Object> parent, ToggleRowSpec spec);
+engine::Ref<engine::ui::Toggle> ToggleRow(engine::Ref<engine::Object> parent, ToggleRowSpec options);
 
 struct TabSpec {
     std::string name = "tab";
@@ -76,6 +76,6 @@ struct TabSpec {
     engine::Ref<engine::ui::ToggleGroup> group{};
 };
 // A tab of a bar of tabs: raised and labelled while on, a plain icon while off.
-engine::Ref<engine::ui::Toggle> TabButton(engine::Ref<engine::Object> parent, TabSpec spec);
+engine::Ref<engine::ui::Toggle> TabButton(engine::Ref<engine::Object> parent, TabSpec options);
 
 }  // namespace kit

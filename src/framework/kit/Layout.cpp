@@ -19,10 +19,10 @@ engine::Ref<engine::Object> Fill(engine::Ref<engine::Object> parent, std::string
     return object;
 }
 
-engine::Ref<engine::ui::Image> Picture(engine::Ref<engine::Object> parent, PictureSpec spec) {
-    auto image = Place(parent, spec.name, spec.at, spec.size)->Add<engine::ui::Image>();
-    image->picture = spec.picture;
-    image->preserveAspect = spec.preserveAspect;
+engine::Ref<engine::ui::Image> Picture(engine::Ref<engine::Object> parent, PictureSpec options) {
+    auto image = Place(parent, options.name, options.at, options.size)->Add<engine::ui::Image>();
+    image->picture = options.picture;
+    image->preserveAspect = options.preserveAspect;
     image->raycastTarget = false;
     return image;
 }

@@ -25,7 +25,7 @@ struct PictureSpec {
     bool preserveAspect = true;
 };
 // A picture that catches no taps.
-engine::Ref<engine::ui::Image> Picture(engine::Ref<engine::Object> parent, PictureSpec spec);
+engine::Ref<engine::ui::Image> Picture(engine::Ref<engine::Object> parent, PictureSpec options);
 
 // A click handler that calls `method` on `target` while it lives and does nothing after.
 template <class T>

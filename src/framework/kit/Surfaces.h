@@ -27,7 +27,7 @@ struct CounterParts {
     engine::Ref<engine::ui::Label> value{};
     engine::Ref<QuillonButton> plus{};
 };
-CounterParts Counter(engine::Ref<engine::Object> parent, CounterSpec spec);
+CounterParts Counter(engine::Ref<engine::Object> parent, CounterSpec options);
 
 struct CardSpec {
     std::string name = "card";
@@ -35,7 +35,7 @@ struct CardSpec {
     engine::Vec2 size{460, 560};
     bool highlight = false;  // a gold edge, for the offer to look at first
 };
-engine::Ref<engine::Object> Card(engine::Ref<engine::Object> parent, CardSpec spec);
+engine::Ref<engine::Object> Card(engine::Ref<engine::Object> parent, CardSpec options);
 
 struct TooltipSpec {
     std::string name = "tooltip";
@@ -45,7 +45,7 @@ struct TooltipSpec {
     float height = 200;
 };
 // A speech bubble; answers its text.
-engine::Ref<engine::ui::Label> Tooltip(engine::Ref<engine::Object> parent, TooltipSpec spec);
+engine::Ref<engine::ui::Label> Tooltip(engine::Ref<engine::Object> parent, TooltipSpec options);
 
 struct BadgeSpec {
     std::string name = "badge";
@@ -54,7 +54,7 @@ struct BadgeSpec {
     float size = 72;
 };
 // A small coral dot with a number or a mark, on the corner of a button.
-engine::Ref<engine::ui::Label> Badge(engine::Ref<engine::Object> parent, BadgeSpec spec);
+engine::Ref<engine::ui::Label> Badge(engine::Ref<engine::Object> parent, BadgeSpec options);
 
 struct RibbonSpec {
     std::string name = "ribbon";
@@ -63,7 +63,7 @@ struct RibbonSpec {
     float width = 760;
     Tone tone = Tone::Reward;
 };
-engine::Ref<engine::ui::Label> Ribbon(engine::Ref<engine::Object> parent, RibbonSpec spec);
+engine::Ref<engine::ui::Label> Ribbon(engine::Ref<engine::Object> parent, RibbonSpec options);
 
 struct RewardSpec {
     std::string name = "reward";
@@ -77,6 +77,6 @@ struct RewardParts {
     engine::Ref<engine::ui::Image> icon{};
     engine::Ref<engine::ui::Label> amount{};
 };
-RewardParts RewardItem(engine::Ref<engine::Object> parent, RewardSpec spec);
+RewardParts RewardItem(engine::Ref<engine::Object> parent, RewardSpec options);
 
 }  // namespace kit

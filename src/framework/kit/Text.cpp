@@ -9,12 +9,12 @@ namespace kit {
 
 namespace {
 
-engine::Ref<engine::ui::Label> MakeText(engine::Ref<engine::Object> parent, const TextSpec& spec,
+engine::Ref<engine::ui::Label> MakeText(engine::Ref<engine::Object> parent, const TextSpec& options,
                                         std::string_view voice) {
-    auto label =
-        Place(parent, spec.name.empty() ? std::string(voice) : spec.name, spec.at, spec.size)->Add<engine::ui::Label>();
-    label->SetText(spec.text);
-    label->align = spec.align;
+    auto label = Place(parent, options.name.empty() ? std::string(voice) : options.name, options.at, options.size)
+                     ->Add<engine::ui::Label>();
+    label->SetText(options.text);
+    label->align = options.align;
     label->raycastTarget = false;
     // Text never spills out of its box: it shrinks first, but never below the readable size.
     label->shrinkToFit = true;
@@ -24,10 +24,10 @@ engine::Ref<engine::ui::Label> MakeText(engine::Ref<engine::Object> parent, cons
 
 }  // namespace
 
-engine::Ref<engine::ui::Label> Heading(engine::Ref<engine::Object> parent, TextSpec spec) {
-    auto label = MakeText(parent, spec, "Heading");
+engine::Ref<engine::ui::Label> Heading(engine::Ref<engine::Object> parent, TextSpec options) {
+    auto label = MakeText(parent, options, "Heading");
     label->family = engine::render::FontFamily::Heading;
-    label->fontSize = spec.fontSize > 0 ? std::max(spec.fontSize, type::Small) : type::Heading;
+    label->fontSize = options.fontSize > 0 ? std::max(options.fontSize, type::Small) : type::Heading;
     label->color = palette::White;
     label->outlineWidth = type::Outline;
     label->outlineColor = palette::Outline;
@@ -35,19 +35,19 @@ engine::Ref<engine::ui::Label> Heading(engine::Ref<engine::Object> parent, TextS
     return label;
 }
 
-engine::Ref<engine::ui::Label> Label(engine::Ref<engine::Object> parent, TextSpec spec) {
-    auto label = MakeText(parent, spec, "Label");
+engine::Ref<engine::ui::Label> Label(engine::Ref<engine::Object> parent, TextSpec options) {
+    auto label = MakeText(parent, options, "Label");
     label->family = engine::render::FontFamily::Heading;
-    label->fontSize = spec.fontSize > 0 ? std::max(spec.fontSize, type::Small) : type::Button;
+    label->fontSize = options.fontSize > 0 ? std::max(options.fontSize, type::Small) : type::Button;
     label->color = palette::Ink;
     label->wrap = false;
     return label;
 }
 
-engine::Ref<engine::ui::Label> Body(engine::Ref<engine::Object> parent, TextSpec spec) {
-    auto label = MakeText(parent, spec, "Body");
+engine::Ref<engine::ui::Label> Body(engine::Ref<engine::Object> parent, TextSpec options) {
+    auto label = MakeText(parent, options, "Body");
     label->family = engine::render::FontFamily::Body;
-    label->fontSize = spec.fontSize > 0 ? std::max(spec.fontSize, type::Small) : type::Body;
+    label->fontSize = options.fontSize > 0 ? std::max(options.fontSize, type::Small) : type::Body;
     label->color = palette::Ink;
     label->wrap = true;
     label->lineSpacing = 1.15f;

@@ -22,8 +22,8 @@ struct TextSpec {
     std::string name{};  // default: the voice's name
 };
 
-engine::Ref<engine::ui::Label> Heading(engine::Ref<engine::Object> parent, TextSpec spec);
-engine::Ref<engine::ui::Label> Label(engine::Ref<engine::Object> parent, TextSpec spec);
-engine::Ref<engine::ui::Label> Body(engine::Ref<engine::Object> parent, TextSpec spec);
+engine::Ref<engine::ui::Label> Heading(engine::Ref<engine::Object> parent, TextSpec options);
+engine::Ref<engine::ui::Label> Label(engine::Ref<engine::Object> parent, TextSpec options);
+engine::Ref<engine::ui::Label> Body(engine::Ref<engine::Object> parent, TextSpec options);
 
 }  // namespace kit

@@ -9,9 +9,9 @@ namespace kit {
 
 using engine::Ref;
 
-PopupFrame BuildPopupFrame(Ref<engine::Object> parent, const FrameSpec& spec) {
+PopupFrame BuildPopupFrame(Ref<engine::Object> parent, const FrameSpec& options) {
     PopupFrame frame;
-    frame.root = Fill(parent, spec.name.empty() ? "Popup" : spec.name);
+    frame.root = Fill(parent, options.name.empty() ? "Popup" : options.name);
 
     // The backdrop dims what lies behind and swallows every tap that misses the panel.
     auto backdrop = Fill(frame.root, "Backdrop");
@@ -19,23 +19,23 @@ PopupFrame BuildPopupFrame(Ref<engine::Object> parent, const FrameSpec& spec) {
     dim->color = palette::Backdrop;
     frame.backdrop = backdrop->Add<engine::ui::CanvasGroup>();
 
-    frame.panel = Place(frame.root, "Panel", spec.at, spec.size);
+    frame.panel = Place(frame.root, "Panel", options.at, options.size);
     frame.panel->Add<engine::ui::CanvasGroup>();
-    auto shadow = Place(frame.panel, "Shadow", {0, -22}, {spec.size.x + 60, spec.size.y + 60});
+    auto shadow = Place(frame.panel, "Shadow", {0, -22}, {options.size.x + 60, options.size.y + 60});
     detail::Sliced(shadow, art::Kit("panel_shadow"), detail::kShadowBorders);
     auto face = Fill(frame.panel, "Face");
     detail::Sliced(face, art::Kit("panel"), detail::kPanelBorders, true);
 
-    if (!spec.title.empty())
+    if (!options.title.empty())
         frame.title = Ribbon(frame.panel, {.name = "Title",
-                                           .text = spec.title,
-                                           .at = {0, spec.size.y / 2 - 6},
-                                           .width = std::min(spec.size.x + 80, 1080.0f),
+                                           .text = options.title,
+                                           .at = {0, options.size.y / 2 - 6},
+                                           .width = std::min(options.size.x + 80, 1080.0f),
                                            .tone = Tone::Reward});
-    if (spec.closeButton)
+    if (options.closeButton)
         frame.close = IconButton(frame.panel, {.name = "close",
                                                .icon = art::Kit("close_mark"),
-                                               .at = {spec.size.x / 2 - 34, spec.size.y / 2 - 34},
+                                               .at = {options.size.x / 2 - 34, options.size.y / 2 - 34},
                                                .tone = Tone::Leave,
                                                .size = 140});
     return frame;

@@ -34,7 +34,7 @@ struct FrameSpec {
     bool closeButton = true;
 };
 // The frame alone; Popup<T> is what templates call.
-PopupFrame BuildPopupFrame(engine::Ref<engine::Object> parent, const FrameSpec& spec);
+PopupFrame BuildPopupFrame(engine::Ref<engine::Object> parent, const FrameSpec& options);
 
 template <class T>
 struct PopupSpec {
@@ -48,16 +48,16 @@ struct PopupSpec {
 // A popup with its window component T. The panel is popupPanel: children placed on it sit from its
 // centre.
 template <class T>
-engine::Ref<T> Popup(engine::Ref<engine::Object> parent, PopupSpec<T> spec) {
-    PopupFrame frame = BuildPopupFrame(parent, {.name = spec.name,
-                                                .title = spec.title,
-                                                .size = spec.size,
-                                                .at = spec.at,
-                                                .closeButton = spec.close != nullptr});
+engine::Ref<T> Popup(engine::Ref<engine::Object> parent, PopupSpec<T> options) {
+    PopupFrame frame = BuildPopupFrame(parent, {.name = options.name,
+                                                .title = options.title,
+                                                .size = options.size,
+                                                .at = options.at,
+                                                .closeButton = options.close != nullptr});
     auto popup = frame.root->Add<T>();
     popup->popupPanel = frame.panel;
     popup->transparentBGCanvasGroup = frame.backdrop;
-    if (spec.close) frame.close->onClick.Add(Call(popup, spec.close), popup);
+    if (options.close) frame.close->onClick.Add(Call(popup, options.close), popup);
     return popup;
 }
 
@@ -75,8 +75,8 @@ engine::Ref<engine::Object> BuildScreenFrame(engine::Ref<engine::Object> parent,
 
 // A full screen with its window component T on the root, which fills the canvas.
 template <class T>
-engine::Ref<T> Screen(engine::Ref<engine::Object> parent, ScreenSpec<T> spec = {}) {
-    return BuildScreenFrame(parent, spec.name, spec.background)->template Add<T>();
+engine::Ref<T> Screen(engine::Ref<engine::Object> parent, ScreenSpec<T> options = {}) {
+    return BuildScreenFrame(parent, options.name, options.background)->template Add<T>();
 }
 
 }  // namespace kit
