@@ -49,21 +49,9 @@ void AppendReal(std::string& out, double value) {
     out.append(buffer, end);
 }
 
-void AppendValue(std::string& out, const PropertyValue& value) {
-    std::visit(
-        [&out](const auto& v) {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::string>)
-                AppendEscaped(out, v);
-            else if constexpr (std::is_same_v<T, double>)
-                AppendReal(out, v);
-            else
-                AppendInt(out, v);
-        },
-        value);
-}
-
-void AppendValue(std::string& out, const ParameterValue& value) {
+// Property and parameter values are variants of the same kinds of value, written alike.
+template <class Variant>
+void AppendValue(std::string& out, const Variant& value) {
     std::visit(
         [&out](const auto& v) {
             using T = std::decay_t<decltype(v)>;
