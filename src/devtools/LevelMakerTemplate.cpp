@@ -42,9 +42,8 @@ Ref<Object> PlacedTile(Ref<Object> parent) {
 
 void Cell(Ref<Object> row, int column, bool light) {
     auto cell = TopLeft(row, "Cell", {column * kCell, 0}, {kCell, kCell});
-    auto face = Object::Create("Face", cell);
-    face->Rect().Stretch(3, 3, 3, 3);
-    auto image = face->Add<engine::ui::Image>();
+    // The face is the cell's own picture, so a tap on its name lands on the cell.
+    auto image = cell->Add<engine::ui::Image>();
     image->color = light ? kit::palette::Cream : kit::Rgb(0xf1dfb8);
     auto renamer = cell->Add<CellRenamer>();
     renamer->text =
@@ -66,16 +65,17 @@ Ref<Object> LevelMakerTemplate(Ref<Object> parent, std::function<void()> onClose
 
     auto backdrop = kit::Fill(root, "Backdrop")->Add<engine::ui::Image>();
     backdrop->color = kit::palette::Backdrop;
-    auto board = kit::Card(root, {.name = "Board", .at = {0, -60}, .size = {kGridSize.x + 40, kGridSize.y + 300}});
-    kit::Ribbon(board, {.name = "Title", .text = "Level Maker", .at = {0, kGridSize.y / 2 + 150}, .width = 760});
+    const engine::Vec2 boardSize{kGridSize.x + 40, kGridSize.y + 200};
+    auto board = kit::Card(root, {.name = "Board", .at = {0, -60}, .size = boardSize});
+    kit::Ribbon(board, {.name = "Title", .text = "Level Maker", .at = {0, boardSize.y / 2 - 6}, .width = 760});
     kit::IconButton(board, {.name = "close",
                             .icon = kit::art::Kit("close_mark"),
-                            .at = {kGridSize.x / 2 - 40, kGridSize.y / 2 + 150},
+                            .at = {boardSize.x / 2 - 40, boardSize.y / 2 - 6},
                             .tone = kit::Tone::Leave,
                             .size = 140,
                             .onClick = std::move(onClose)});
 
-    auto layerObject = kit::Place(board, "Layer0", {0, -60}, kGridSize);
+    auto layerObject = kit::Place(board, "Layer0", {0, -30}, kGridSize);
     auto layer = layerObject->Add<LayerEntity>();
     layer->Init(0);
     auto grid = TopLeft(layerObject, "Grid", {}, kGridSize);
