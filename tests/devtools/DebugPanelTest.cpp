@@ -5,6 +5,8 @@
 #include "devtools/DebugPanelHandler.h"
 #include "devtools/DevTools.h"
 #include "economy/EconomyFixture.h"
+#include "engine/core/Log.h"
+#include "engine/sdk/MobileBackend.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "framework/events/QuillEventHandler.h"
@@ -178,6 +180,28 @@ TEST_F(DebugPanelTest, FetchDifficultyAsksEveryRemoteConfigurationListenerToRead
     Key("F1");
     Press("FetchDifficulty");
     EXPECT_EQ(listener->heard, 1) << "raised once, with no payload";
+}
+
+TEST_F(DebugPanelTest, TheTokenButtonSaysWhetherThereIsATokenButNeverWritesItDown) {
+    StartDevelopmentRun(true);
+    Key("F1");
+    GlobalVariables::Token = "kept-token-0123456789";
+    std::string fresh;
+    engine::sdk::MobileBackend::Current().RequestToken(
+        [&](std::optional<std::string> token) { fresh = token.value_or(""); });
+    Settle();
+    ASSERT_FALSE(fresh.empty());
+    engine::Log::SetEnabled(true);
+    ::testing::internal::CaptureStderr();
+    Press("Debugtoken");
+    Settle();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    engine::Log::SetEnabled(false);
+    GlobalVariables::Token.clear();
+    EXPECT_THAT(log, ::testing::HasSubstr("a messaging token is kept"));
+    EXPECT_THAT(log, ::testing::HasSubstr("the messaging token arrived"));
+    EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr("kept-token-0123456789")));
+    EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr(fresh)));
 }
 
 TEST_F(DebugPanelTest, TheListIsReadOnceAndSpillsIntoTheNextColumns) {
