@@ -70,7 +70,7 @@ Ref<Object> LevelMakerTemplate(Ref<Object> parent, std::function<void()> onClose
     kit::Ribbon(board, {.name = "Title", .text = "Level Maker", .at = {0, boardSize.y / 2 - 6}, .width = 760});
     kit::IconButton(board, {.name = "close",
                             .icon = kit::art::Kit("close_mark"),
-                            .at = {boardSize.x / 2 - 40, boardSize.y / 2 - 6},
+                            .at = {boardSize.x / 2 - 90, boardSize.y / 2 - 6},
                             .tone = kit::Tone::Leave,
                             .size = 140,
                             .onClick = std::move(onClose)});
