@@ -58,7 +58,7 @@ engine::Ref<engine::Object> DebugButtonsCreator::GetParentBasedOnChildCount() co
     return rightParent;
 }
 
-void DebugButtonsCreator::Start() {
+void DebugButtonsCreator::Awake() {
     if (DebugButtonAttributeHelper::data.empty()) DebugButtonAttributeHelper::GetAllMethodsWithDebugButtonAttribute();
     if (!debugButtonPrefab) return;
     for (const auto& entry : DebugButtonAttributeHelper::data) {

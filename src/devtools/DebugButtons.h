@@ -88,7 +88,8 @@ public:
     engine::Ref<engine::Object> GetParentBasedOnChildCount() const;
 
 protected:
-    void Start() override;
+    // As the panel is made, so the buttons are there when its opening completes.
+    void Awake() override;
 };
 
 }  // namespace Quillon

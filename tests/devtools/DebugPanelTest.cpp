@@ -143,6 +143,14 @@ TEST_F(DebugPanelTest, TheButtonsReachTheInventoryTheSwitchesAndTheSeasonTimer) 
     Press("AutoWin");
     EXPECT_FALSE(GlobalVariables::pDebugAutoWin);
     EXPECT_EQ(autoWin->color, engine::Color::White());
+    // A panel opened while auto-win is on shows it so.
+    Press("AutoWin");
+    PressClose(Window::DebugPanel);
+    Settle();
+    Key("F1");
+    EXPECT_EQ(Live(Window::DebugPanel)->FindDeep("AutoWin")->Get<engine::ui::Image>()->color,
+              (engine::Color{0, 1, 0, 1}));
+    Press("AutoWin");
 
     int initialised = 0;
     DebugPanelHandler::initTimedEvent = [&] { ++initialised; };
@@ -214,7 +222,9 @@ TEST_F(DebugPanelTest, TheListIsReadOnceAndSpillsIntoTheNextColumns) {
     DebugButtonAttributeHelper::RegisterClass(many);
     DebugButtonAttributeHelper::RegisterClass({.nameSpace = "Vendor", .className = "Other", .members = {{"M", {"X"}}}});
 
+    // Built as a template builds, so the creator wakes with its columns and button set.
     auto makeCreator = [&] {
+        engine::Construction construction;
         auto panel = kit::Place(canvas, "Panel", {}, {1000, 1000});
         auto creator = panel->Add<DebugButtonsCreator>();
         creator->leftParent = kit::Place(panel, "L", {}, {10, 10});
@@ -227,10 +237,10 @@ TEST_F(DebugPanelTest, TheListIsReadOnceAndSpillsIntoTheNextColumns) {
             button->text = object->Get<engine::ui::Label>();
             return button;
         };
-        Frames(2);
         return creator;
     };
     auto first = makeCreator();
+    Frames(1);
     EXPECT_EQ(first->leftParent->ChildCount(), 14);
     EXPECT_EQ(first->middleParent->ChildCount(), 14);
     EXPECT_EQ(first->rightParent->ChildCount(), 2);
@@ -241,6 +251,7 @@ TEST_F(DebugPanelTest, TheListIsReadOnceAndSpillsIntoTheNextColumns) {
     DebugButtonAttributeHelper::RegisterClass(
         {.nameSpace = "Quillon", .className = "Late", .members = {{"M", {"Late"}}}});
     auto second = makeCreator();
+    Frames(1);
     EXPECT_EQ(second->rightParent->ChildCount(), 2);
 
     second->middleParent->Child(0)->Get<DebugButton>()->OnClickButton();
