@@ -82,6 +82,18 @@ TEST_F(InLevelToolsTest, TheOptionsStayHiddenUntilShownAndStepThroughBoardsRound
     }
 }
 
+TEST_F(InLevelToolsTest, APlayersGameplayWindowHasNoOptionsToShow) {
+    DevTools::RegisterDevTools(false);
+    AddFlatLayout("12_0", 6);
+    Play(12);
+    auto place = GamePlayScreen::Instance->debugOptions;
+    GamePlayScreen::Instance->ToggleDebugOptions(true);
+    Frames(2);
+    EXPECT_FALSE(place->Get<DebugOptions>());
+    EXPECT_EQ(place->ChildCount(), 0);
+    EXPECT_FALSE(DebugOptions::Instance);
+}
+
 TEST_F(InLevelToolsTest, StartingATypedKeyClearsTheLevelsGoldenTilesAndABadKeyClearsNothing) {
     AddFlatLayout("12_0", 6);
     AddFlatLayout("20_1", 9);
