@@ -1,5 +1,5 @@
 // The debug panel: a tall cream panel with three columns that its creator fills with the handler's
-// buttons, fourteen to a column, and the switches at the foot of the third column.
+// buttons, fourteen to a column, and the switches at the foot of the second column.
 
 #include "devtools/DebugButtons.h"
 #include "devtools/DebugScreen.h"
@@ -27,7 +27,7 @@ constexpr float kColumnTop = kPanelSize.y / 2 - 170;
 // Over the ad layer, so that a rectangle ad shown from the panel cannot hide the button that hides it.
 constexpr int kSortingOrder = 2100;
 
-// Captions of several words may take two lines; a single word is never broken.
+// A caption of several words may take two lines; the columns are wide enough for every single word.
 void TwoLines(const Ref<kit::QuillonButton>& button) {
     if (auto label = kit::LabelOf(button)) label->wrap = true;
 }
