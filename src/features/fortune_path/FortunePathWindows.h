@@ -7,8 +7,10 @@
 
 namespace Quillon {
 
+class ExitConfirmationPopup;
+
 void RegisterFortunePathWindows();
 // Adds the win-streak panel's behaviour to the give-up confirmation's panel `streak`.
-void BuildFortunePathExitPanel(engine::Ref<engine::Object> streak);
+void BuildFortunePathExitPanel(engine::Ref<engine::Object> streak, engine::Ref<ExitConfirmationPopup> confirmation);
 
 }  // namespace Quillon

@@ -6,6 +6,7 @@
 // lose the attempt, and the next one runs on the same rung with better luck. The player's rung is saved;
 // the lucky-bonus timer's restart starts the ladder again.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,9 @@ class SnapScrollView;
 
 namespace Quillon {
 
+namespace UI::Component {
 class QuillonButton;
+}
 class TimerHandler;
 
 class LuckyBonusScreen : public ScreenBase {
@@ -50,7 +53,8 @@ public:
     engine::Ref<engine::Object> toolTipPanel;
     engine::Ref<engine::Object> toolTipCloseButton;
     engine::Ref<engine::Object> tileSelectionPanel;
-    engine::Ref<engine::Object> bottomTileTemplate;
+    // Builds a bar tile under its parent.
+    std::function<engine::Ref<LuckyTileEntity>(engine::Ref<engine::Object> parent)> bottomTileTemplate;
     engine::Ref<engine::Object> bottomCollectionParent;
     engine::Ref<engine::Object> bottomCollectionPanel;
     engine::Ref<engine::Object> bottomCollectionPanelToPosition;
@@ -64,7 +68,7 @@ public:
     engine::Ref<engine::Object> topRewardCreativeFromPos;
     engine::Ref<engine::Object> topRewardCreativeToPos;
     engine::Ref<engine::ui::Image> rewardImg;
-    engine::Ref<QuillonButton> claimButton;
+    engine::Ref<UI::Component::QuillonButton> claimButton;
     engine::Ref<engine::ui::ParticleSystem> claimButtonParticle;
     engine::Ref<engine::ui::ParticleSystem> rewardBonusParticle;
     engine::Ref<engine::Object> completeMessagePanel;
@@ -124,11 +128,17 @@ private:
     void OnTileAdded(const EventSystem::Payload& arg);
     void OnTimerRestarted(const EventSystem::Payload& arg);
     int CardCount() const;
+    // Grants the rung once the reward has landed on its card, then moves on.
+    void FinishClaim();
 
     bool attemptOver_ = false;
+    bool pointerWasDown_ = false;
     bool claiming_ = false;
 };
 
+struct LuckyBoardContent;
+// The board the template deals: its columns and pictures, as the content authors them.
+void SetLuckyBoardContent(LuckyBoardContent content);
 // The template, registered under WindowAddress(Window::LuckyBonusScreen).
 engine::Ref<engine::Object> LuckyBonusScreenTemplate(engine::Ref<engine::Object> parent);
 
