@@ -72,7 +72,7 @@ engine::Ref<engine::Object> FortunePathPopUpTemplate(engine::Ref<engine::Object>
 
 void BuildFortunePathExitPanel(engine::Ref<engine::Object> streak, engine::Ref<ExitConfirmationPopup> confirmation) {
     // The panel animates its own content in; the confirmation shows or hides the whole of it.
-    auto content = kit::Fill(streak, "Streak");
+    auto content = kit::Fill(streak, "StreakGroup");
     auto group = content->Add<engine::ui::CanvasGroup>();
     group->blocksRaycasts = false;
     auto panel = content->Add<FortunePathExitPopUp>();
