@@ -21,6 +21,7 @@
 #include "engine/storage/Crypto.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/storage/TamperResistantClock.h"
 #include "features/fortune_path/FortunePathWindows.h"
 #include "features/lucky_bonus/LuckyBonusWindows.h"
 #include "framework/launch/PersistentSceneManager.h"
@@ -38,6 +39,8 @@ namespace {
 struct Run {
     std::optional<engine::DataFolder> folder;
     std::unique_ptr<engine::PreferenceStore> preferences;
+    // The countdowns' clock, which keeps its offset in the preferences.
+    std::unique_ptr<engine::TamperResistantClock> clock;
 };
 
 std::unique_ptr<Run>& Current() {
@@ -91,6 +94,8 @@ void Launch(const LaunchOptions& options) {
         run->preferences = std::make_unique<engine::PreferenceStore>(
             run->folder->File(std::string(engine::PreferenceStore::kFileName)));
         run->preferences->MakeShared();
+        run->clock = std::make_unique<engine::TamperResistantClock>(*run->preferences);
+        run->clock->MakeShared();
     } catch (const std::exception& error) {
         throw LaunchError(fmt::format("data folder {}: the preferences cannot be opened: {}",
                                       run->folder->Path().string(), error.what()));
@@ -140,6 +145,7 @@ void Shutdown() {
     engine::content::ContentSystem::Reset();
     auto& run = Current();
     if (!run) return;
+    run->clock.reset();
     run->preferences.reset();
     engine::Settings::ClearShared();
     run.reset();

@@ -216,8 +216,13 @@ int LuckyBonusScreen::GetMatchFoundIndex(const std::string& tileImageIdAdded) {
     return index;
 }
 
+// Tiles land in the order of their flights, not of their taps: a landed tile whose picture already has
+// its triple in the bar is waiting for the flight that completes it, and is not counted as unmatched.
 bool LuckyBonusScreen::HasGameEndedInDefeat() const {
-    return tileImageIdMatchCollection.size() > 3;
+    int unmatched = 0;
+    for (const auto& id : tileImageIdMatchCollection)
+        if (std::count(bottomCollection.begin(), bottomCollection.end(), id) < 3) ++unmatched;
+    return unmatched > 3;
 }
 
 bool LuckyBonusScreen::HasGameEndedInSuccess() const {

@@ -25,23 +25,26 @@ namespace {
 constexpr Vec2 kCanvas = engine::RectTransform::CanvasSize;
 constexpr Vec2 kCardSize{360, 420};
 constexpr float kCardSpacing = 40;
-constexpr float kTileSize = 180;
-constexpr float kColumnStep = 320;        // between the columns' centres
-constexpr float kTileRise = 120;          // each tile lower in a column sits this much higher
+constexpr float kTileSize = 220;          // on the board
+constexpr float kBarTileSize = 180;       // in the bar, whose slots are luckyBonusTileSize apart
+constexpr float kColumnStep = 330;        // between the columns' centres
+constexpr float kTileRise = 130;          // each tile lower in a column sits this much higher
 constexpr float kColumnSlideFrom = 1400;  // columns start right of the screen and slide in
 
-// A tile: the face plate (its first child, which takes the taps), the picture on it, the grey cover.
-Ref<LuckyTileEntity> Tile(Ref<Object> parent, const std::string& name, const std::string& face) {
-    auto root = kit::Place(parent, name, {0, 0}, {kTileSize, kTileSize});
+// A tile: the plate (its first child, which takes the taps), the face on it and the grey cover. A board
+// tile's face is its content picture over the whole plate; a bar tile's is the picked picture inside it.
+Ref<LuckyTileEntity> Tile(Ref<Object> parent, const std::string& name, const std::string& face, float size,
+                          float faceShare) {
+    auto root = kit::Place(parent, name, {0, 0}, {size, size});
     auto tile = root->Add<LuckyTileEntity>();
     auto bg = kit::Fill(root, "Bg");
     auto plate = bg->Add<engine::ui::Image>();
     plate->picture = "art/tile/frame.svg";
     tile->bg = bg;
     tile->tileSprite =
-        kit::Picture(bg, {.name = "Face", .picture = face, .size = {kTileSize * 0.74f, kTileSize * 0.74f}});
+        kit::Picture(bg, {.name = "Face", .picture = face, .size = {size * faceShare, size * faceShare}});
     auto cover = kit::Picture(
-        bg, {.name = "Grey", .picture = "art/tile/cover.svg", .size = {kTileSize, kTileSize}, .preserveAspect = false});
+        bg, {.name = "Grey", .picture = "art/tile/cover.svg", .size = {size, size}, .preserveAspect = false});
     tile->greyOverlay = cover->GetObjectRef();
     return tile;
 }
@@ -70,7 +73,7 @@ Ref<Object> Marker(Ref<Object> parent, const std::string& name, Vec2 at) {
 }
 
 void BuildCards(Ref<LuckyBonusScreen> screen, Ref<Object> header) {
-    auto view = kit::Place(header, "Cards", {0, -40}, {kCanvas.x, kCardSize.y + 60});
+    auto view = kit::Place(header, "Cards", {0, -65}, {kCanvas.x, kCardSize.y + 60});
     auto catcher = view->Add<engine::ui::Image>();
     catcher->color = engine::Color::Clear();
     view->Add<engine::ui::RectMask>();
@@ -113,8 +116,8 @@ void BuildCards(Ref<LuckyBonusScreen> screen, Ref<Object> header) {
         item->infoImg =
             kit::Picture(card, {.name = "Info", .picture = kit::art::Icon("info"), .at = {130, 160}, .size = {70, 70}})
                 ->GetObjectRef();
-        item->completeImg =
-            kit::Picture(card, {.name = "Done", .picture = kit::art::Icon("check"), .at = {0, 10}, .size = {200, 200}});
+        item->completeImg = kit::Picture(
+            card, {.name = "Done", .picture = kit::art::Icon("check"), .at = {110, -50}, .size = {130, 130}});
         item->completeImg->GetObject().SetActive(false);
         card->SetActive(false);
         screen->rewardObjects.push_back(item);
@@ -122,7 +125,7 @@ void BuildCards(Ref<LuckyBonusScreen> screen, Ref<Object> header) {
 }
 
 void BuildBoard(Ref<LuckyBonusScreen> screen, Ref<Object> panel, const LuckyBoardContent& content) {
-    auto boardObject = kit::Place(panel, "Board", {0, 120}, {kCanvas.x, 900});
+    auto boardObject = kit::Place(panel, "Board", {0, 40}, {kCanvas.x, 900});
     auto board = boardObject->Add<LuckyBonusBoardController>();
     screen->luckyBonusBoardController = board;
     const std::vector<LuckyTileContent>* columns[] = {&content.columnOneTiles, &content.columnTwoTiles,
@@ -142,7 +145,7 @@ void BuildBoard(Ref<LuckyBonusScreen> screen, Ref<Object> panel, const LuckyBoar
         const float height = static_cast<float>(tiles.size() > 0 ? tiles.size() - 1 : 0) * kTileRise;
         // Index 0 is the bottom of the pile, drawn first and highest; the top tile stands in front.
         for (std::size_t i = 0; i < tiles.size(); ++i) {
-            auto tile = Tile(column, "Tile" + std::to_string(i), "art/" + tiles[i].tileSprite);
+            auto tile = Tile(column, "Tile" + std::to_string(i), "art/" + tiles[i].tileSprite, kTileSize, 1.0f);
             tile->unitsPerSecondToMoveTile = tiles[i].unitsPerSecondToMoveTile;
             tile->GetObject().Rect().SetAnchoredPosition({0, height / 2 - static_cast<float>(i) * kTileRise});
             lists[c]->push_back(tile);
@@ -153,7 +156,7 @@ void BuildBoard(Ref<LuckyBonusScreen> screen, Ref<Object> panel, const LuckyBoar
 void BuildBar(Ref<LuckyBonusScreen> screen, Ref<Object> panel) {
     constexpr float kSlots = 5;
     const float width = kSlots * QuillonConfig::luckyBonusTileSize + 60;
-    screen->bottomCollectionPanelToPosition = Marker(panel, "BarTo", {0, -620});
+    screen->bottomCollectionPanelToPosition = Marker(panel, "BarTo", {0, -500});
     auto bar = kit::Place(panel, "Bar", {0, -1500}, {width, 250});
     screen->bottomCollectionPanel = bar;
     kit::detail::Sliced(kit::Fill(bar, "Tray"), kit::art::Kit("panel"), kit::detail::kPanelBorders);
@@ -162,7 +165,7 @@ void BuildBar(Ref<LuckyBonusScreen> screen, Ref<Object> panel) {
         auto slot = kit::Picture(bar, {.name = "Slot" + std::to_string(i),
                                        .picture = kit::art::Kit("pill"),
                                        .at = at,
-                                       .size = {kTileSize, kTileSize},
+                                       .size = {kBarTileSize, kBarTileSize},
                                        .preserveAspect = false});
         slot->color = kit::Rgb(0xf1e2c4);
     }
@@ -170,7 +173,7 @@ void BuildBar(Ref<LuckyBonusScreen> screen, Ref<Object> panel) {
     auto tiles = kit::Place(bar, "Tiles", {-(kSlots - 1) / 2 * QuillonConfig::luckyBonusTileSize + 10, 0}, {10, 10});
     screen->bottomCollectionParent = tiles;
     screen->bottomTileTemplate = [](Ref<Object> parent) {
-        auto tile = Tile(parent, "BarTile", "");
+        auto tile = Tile(parent, "BarTile", "", kBarTileSize, 0.74f);
         tile->greyOverlay->SetActive(false);
         tile->isInteractable = false;
         // Bar tiles only show; they take no taps.
@@ -196,27 +199,26 @@ void BuildTryAgain(Ref<LuckyBonusScreen> screen, Ref<Object> root) {
 }
 
 void BuildReward(Ref<LuckyBonusScreen> screen, Ref<Object> root) {
-    auto stage = kit::Place(root, "Reward", {0, 80}, {900, 900});
-    kit::Picture(stage, {.name = "Glow", .picture = kit::art::Kit("glow"), .size = {760, 760}});
+    auto stage = kit::Place(root, "Reward", {0, 20}, {900, 900});
     screen->rewardBonusParticle = Sparkles(stage, "RewardSparkles", {0, 0}, 30);
     auto image = kit::Picture(stage, {.name = "RewardImage", .at = {0, 0}, .size = {420, 420}});
+    // The heading grows and goes with the reward.
+    kit::Ribbon(image->GetObjectRef(), {.name = "Won", .text = "You won!", .at = {0, 330}, .width = 640});
     image->GetObject().Rect().SetLocalScale(0.0f);
+    image->GetObject().SetActive(false);
     screen->rewardImg = image;
     auto claim = kit::Button(root, {.name = "claim",
                                     .label = "Claim",
-                                    .at = {0, -560},
+                                    .at = {0, -500},
                                     .size = {520, 180},
                                     .onClick = kit::Call(screen, &LuckyBonusScreen::OnClaimBtnClicked)});
     claim->GetObject().Rect().SetLocalScale(0.0f);
     screen->claimButton = claim;
     screen->claimButtonParticle = Sparkles(claim->GetObjectRef(), "ClaimSparkles", {0, 0}, 18);
-    // The glow shows with the reward only.
-    stage->Find("Glow")->SetActive(false);
-    image->GetObject().SetActive(false);
 }
 
 void BuildCompleteMessage(Ref<LuckyBonusScreen> screen, Ref<Object> root) {
-    auto card = kit::Card(root, {.name = "Finished", .at = {0, 0}, .size = {940, 760}});
+    auto card = kit::Card(root, {.name = "Finished", .at = {0, -160}, .size = {940, 760}});
     kit::Ribbon(card, {.name = "Title", .text = "All Done!", .at = {0, 370}, .width = 800});
     kit::Picture(card, {.name = "Glow", .picture = kit::art::Kit("glow"), .at = {0, 120}, .size = {420, 420}});
     kit::Picture(card, {.name = "Icon", .picture = kit::art::Icon("trophy"), .at = {0, 120}, .size = {260, 260}});
@@ -296,8 +298,11 @@ Ref<Object> LuckyBonusScreenTemplate(Ref<Object> parent) {
     kit::Ribbon(header, {.name = "Title", .text = "Lucky Bonus", .at = {0, 290}, .width = 760});
     auto timer = root->Add<TimerHandler>();
     timer->timerType = TimerType::LuckyBonus;
+    auto clock = kit::Place(header, "TimeLeft", {0, 195}, {420, 90});
+    kit::detail::Sliced(kit::Fill(clock, "Plate"), kit::art::Kit("pill"), kit::detail::kPillBorders);
+    kit::Picture(clock, {.name = "Clock", .picture = kit::art::Icon("clock"), .at = {-160, 0}, .size = {70, 70}});
     timer->timerText = kit::Label(
-        header, {.text = "0m 0s", .at = {0, 200}, .size = {500, 60}, .fontSize = kit::type::Small, .name = "Timer"});
+        clock, {.text = "0m 0s", .at = {30, 2}, .size = {300, 60}, .fontSize = kit::type::Small, .name = "Timer"});
     screen->timerHandler = timer;
     BuildCards(screen, header);
 
