@@ -149,6 +149,14 @@ TEST_F(LuckyBonusScreenTest, TheBarKeepsEqualPicturesTogether) {
     EXPECT_EQ(screen->GetMatchFoundIndex("3"), 0);
     EXPECT_EQ(screen->tileImageIdMatchCollection, std::vector<std::string>{"7"});
     EXPECT_EQ(screen->GetMatchFoundIndex("7"), -1);
+
+    // Landings come in the order of the flights: a tile whose triple stands in the bar, still waiting for
+    // its last tile to land, is no unmatched tile.
+    screen->bottomCollection = {"1", "1", "1", "2", "4"};
+    screen->tileImageIdMatchCollection = {"1", "2", "1", "4"};
+    EXPECT_FALSE(screen->HasGameEndedInDefeat());
+    screen->bottomCollection = {"1", "1", "2", "4"};
+    EXPECT_TRUE(screen->HasGameEndedInDefeat());
     EXPECT_EQ(LuckyBonusScreen::GetDestinationPointInBottomCollectionsBar(0), (engine::Vec2{-10, 2}));
     EXPECT_EQ(LuckyBonusScreen::GetDestinationPointInBottomCollectionsBar(3), (engine::Vec2{566, 2}));
     EXPECT_EQ(LuckyBonusScreen::RewardContentPadding(1080, 2400), 369);

@@ -61,7 +61,7 @@ engine::Ref<engine::Object> FortunePathPopUpTemplate(engine::Ref<engine::Object>
     auto track = BuildTrack(panel, {0, -170});
     popup->fillSlider = track.bar;
     popup->milestones = track.nodes;
-    auto play = kit::Button(panel, {.name = "play",
+    auto play = kit::Button(panel, {.name = "playLevel",
                                     .label = "Level 1",
                                     .at = {0, -440},
                                     .size = {540, 170},
