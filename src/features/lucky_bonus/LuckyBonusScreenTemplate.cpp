@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "board/hud/TileMatchEffect.h"
 #include "economy/tables/FeatureTables.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
@@ -172,6 +173,13 @@ void BuildBar(Ref<LuckyBonusScreen> screen, Ref<Object> panel) {
     // The tiles stand from the left slot on: slot i at i * tile size - 10.
     auto tiles = kit::Place(bar, "Tiles", {-(kSlots - 1) / 2 * QuillonConfig::luckyBonusTileSize + 10, 0}, {10, 10});
     screen->bottomCollectionParent = tiles;
+    // A burst over each slot, played over a triple as it goes.
+    auto effects = kit::Place(bar, "MatchEffects", {0, 0}, {10, 10});
+    effects->Rect().SetAnchoredPosition(tiles->Rect().AnchoredPosition());
+    auto matchEffect = effects->Add<TileMatchEffect>();
+    for (int i = 0; i < static_cast<int>(kSlots); ++i)
+        matchEffect->bursts.push_back(
+            Sparkles(effects, "Burst", LuckyBonusScreen::GetDestinationPointInBottomCollectionsBar(i), 14));
     screen->bottomTileTemplate = [](Ref<Object> parent) {
         auto tile = Tile(parent, "BarTile", "", kBarTileSize, 0.74f);
         tile->greyOverlay->SetActive(false);
