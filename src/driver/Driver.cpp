@@ -1,7 +1,10 @@
 #include "driver/Driver.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 
 #include "driver/UiQueries.h"
@@ -16,6 +19,18 @@
 
 namespace Quillon::driver {
 
+namespace {
+
+// The process's resident memory in KiB, from the kernel's page counts; nothing where it has none.
+engine::JsonValue ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return {};
+    return engine::JsonValue(static_cast<std::int64_t>(resident) * (::sysconf(_SC_PAGESIZE) / 1024));
+}
+
+}  // namespace
+
 // The offscreen renderer, made on the first shot: most runs never draw.
 struct Driver::Drawing {
     engine::sdl::FontLibrary libraries;
@@ -27,6 +42,7 @@ Driver::Driver(engine::device::FrameHost& host, Options options)
     AddAllCommands(commands_);
     AddStateField("objects", [] { return engine::JsonValue(LiveObjectCount()); });
     AddStateField("errors", [] { return engine::JsonValue(engine::World::ErrorCount()); });
+    AddStateField("memory", ResidentKilobytes);
 }
 
 Driver::~Driver() = default;

@@ -45,6 +45,9 @@ const std::string& DeviceIdentity::UniqueIdentifier() {
                 while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
                     text.pop_back();
                 if (IsIdentifier(text)) return *(cached = text);
+                // What is there is not ours to overwrite: it is kept beside the new identifier.
+                auto kept = AtomicFile::SetAside(path);
+                Log::Warning("[DeviceIdentity] device_id cannot be read; it is kept as " + kept.filename().string());
             }
             cached = MakeIdentifier();
             AtomicFile::Write(path, *cached + "\n");

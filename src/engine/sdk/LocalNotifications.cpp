@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 
 extern char** environ;
@@ -69,18 +70,26 @@ void LocalDesktopNotifications::LoadFile() {
     if (file_.empty() || !std::filesystem::exists(file_)) return;
     std::ifstream in(file_);
     auto json = nlohmann::json::parse(in, nullptr, false);
-    // A damaged file loses the pending notifications, nothing else.
-    if (json.is_discarded() || !json.is_object()) {
-        Log::Warning("notifications: notifications.json cannot be read; starting with none");
-        return;
+    // A damaged file loses the pending notifications, nothing else, and is kept for a look.
+    bool readable = !json.is_discarded() && json.is_object();
+    if (readable) {
+        try {
+            for (const auto& entry : json.value("scheduled", nlohmann::json::array()))
+                scheduled_.push_back(FromJson(entry));
+        } catch (const nlohmann::json::exception&) {
+            scheduled_.clear();
+            readable = false;
+        }
     }
+    if (readable) return;
+    in.close();
+    std::string kept;
     try {
-        for (const auto& entry : json.value("scheduled", nlohmann::json::array()))
-            scheduled_.push_back(FromJson(entry));
-    } catch (const nlohmann::json::exception&) {
-        scheduled_.clear();
-        Log::Warning("notifications: notifications.json cannot be read; starting with none");
+        kept = "; it is kept as " + AtomicFile::SetAside(file_).filename().string();
+    } catch (const FileError& error) {
+        kept = std::string("; ") + error.what();
     }
+    Log::Warning("notifications: notifications.json cannot be read; starting with none" + kept);
 }
 
 void LocalDesktopNotifications::Save() const {

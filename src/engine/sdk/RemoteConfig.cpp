@@ -15,6 +15,7 @@
 #include "engine/content/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/MainThread.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/time/Routine.h"
 
@@ -110,10 +111,18 @@ LocalRemoteConfig::LocalRemoteConfig(Options options) : options_(std::move(optio
     if (!std::filesystem::exists(options_.activeFile)) return;
     auto text = ReadFile(options_.activeFile);
     auto values = text ? ParseValues(*text) : std::nullopt;
-    if (values)
+    if (values) {
         active_ = std::move(*values);
-    else
-        Log::Warning("remote config: the kept values cannot be read; starting without them");
+        return;
+    }
+    // The next activation writes the file anew, so what cannot be read is kept first.
+    std::string kept;
+    try {
+        kept = "; they are kept as " + AtomicFile::SetAside(options_.activeFile).filename().string();
+    } catch (const FileError& error) {
+        kept = std::string("; ") + error.what();
+    }
+    Log::Warning("remote config: the kept values cannot be read; starting without them" + kept);
 }
 
 namespace {
