@@ -157,6 +157,7 @@ engine::Routine GameOverScreen::Animate() {
 
 void GameOverScreen::GiveReward() {
     if (auto resources = PlayerResourceManager::Instance) {
+        PlayerDataManager::HeldSaves together;
         resources->AddCoins(QuillonConfig::WIN_REWARD_COIN_COUNT);
         resources->AddBuildCurrency(QuillonConfig::WIN_REWARD_BUILD_CURRENCY_COUNT);
     }

@@ -5,6 +5,7 @@
 #include "economy/chests/ChestServices.h"
 #include "economy/resources/RewardHandler.h"
 #include "engine/ui/UiTweens.h"
+#include "framework/save/PlayerDataManager.h"
 
 namespace Quillon {
 
@@ -37,6 +38,7 @@ void ChestPopUp::SetUpChest(const ChestRewards& chest, std::int32_t level) {
     }
     if (chestType != ChestType::LevelChest) return;
     chestData = chest.GetGenericChestRewards(level);
+    PlayerDataManager::HeldSaves together;
     for (auto [type, amount] : {std::pair{RewardType::Coin, chestData.coins},
                                 {RewardType::Return3Powerups, chestData.returnPowerups},
                                 {RewardType::UndoPowerups, chestData.undoPowerups},

@@ -6,6 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/prefs/PlayerPrefWrapper.h"
+#include "framework/save/PlayerDataManager.h"
 #include "framework/state/GlobalVariables.h"
 #include "framework/utils/QuillonUtils.h"
 #include "framework/windows/ScreenManager.h"
@@ -91,11 +92,13 @@ void ChestRewardScreen::ShowClaimButton() {
 }
 
 void ChestRewardScreen::GiveReward() {
+    PlayerDataManager::HeldSaves together;
     for (const auto& reward : rewards)
         RewardHandler::AddRewardOfType(reward.rewardType, reward.rewardValue);
 }
 
 void ChestRewardScreen::GiveRewardToMain() {
+    PlayerDataManager::HeldSaves together;
     for (const auto& reward : rewards)
         RewardHandler::AddRewardToMainOfType(reward.rewardType, reward.rewardValue);
 }

@@ -3,6 +3,7 @@
 #include "board/level/PowerUpType.h"
 #include "economy/resources/RewardHandler.h"
 #include "framework/events/QuillEventHandler.h"
+#include "framework/save/PlayerDataManager.h"
 #include "framework/state/QuillonConfig.h"
 #include "services/analytics/QuillonAnalyticsCurrencyTracker.h"
 
@@ -56,6 +57,7 @@ const std::vector<MiniStoreBundle>& MiniStoreList(const MiniStoreTables& tables,
 }
 
 void Grant(const ButtonPurchaseData& contents) {
+    PlayerDataManager::HeldSaves together;
     RewardHandler::AddRewardToMainOfType(RewardType::Coin, contents.coins);
     RewardHandler::AddRewardOfType(RewardType::Return3Powerups, contents.return3);
     RewardHandler::AddRewardOfType(RewardType::UndoPowerups, contents.undo);

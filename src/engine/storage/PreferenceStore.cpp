@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <fmt/format.h>
+#include <cstring>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -112,6 +113,9 @@ public:
 private:
     [[noreturn]] void Fail(int code) {
         std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        // "disk I/O error" alone does not tell a full disk from a broken one; the system's reason does.
+        if (int system = db_ ? sqlite3_system_errno(db_) : 0; system != 0 && (code & 0xff) == SQLITE_IOERR)
+            message += fmt::format(" ({})", std::strerror(system));
         throw DatabaseFailure{message, IsDamage(code)};
     }
 

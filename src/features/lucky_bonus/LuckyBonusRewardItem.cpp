@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "features/lucky_bonus/LuckyBonusScreen.h"
+#include "framework/save/PlayerDataManager.h"
 #include "services/analytics/QuillonAnalyticsCurrencyTracker.h"
 
 namespace Quillon {
@@ -43,6 +44,7 @@ void LuckyBonusRewardItem::ClaimReward() {
 }
 
 void LuckyBonusRewardItem::CollectChestReward() {
+    PlayerDataManager::HeldSaves together;
     for (auto [type, amount] : ChestContents(luckyBonusRewardDataStruct))
         RewardHandler::AddRewardOfType(type, amount);
 }

@@ -40,6 +40,14 @@ void PlayerDataManager::Update() {
     if (reportWelcomeBonus) reportWelcomeBonus(WelcomeBonus{});
 }
 
+PlayerDataManager::HeldSaves::HeldSaves() : manager_(instance) {
+    if (manager_) manager_->file_.HoldSaves();
+}
+
+PlayerDataManager::HeldSaves::~HeldSaves() {
+    if (manager_) manager_->file_.ReleaseSaves();
+}
+
 void PlayerDataManager::OnDestroy() {
     if (instance.Get() == this) instance.Reset();
 }

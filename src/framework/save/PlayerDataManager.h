@@ -46,6 +46,19 @@ public:
     PlayerData& m_playerData = file_.data;
 
     void SaveData() { file_.SaveData(); }
+
+    // Holds the file's saves while it lives and then writes once, so that grants made together (a win's
+    // coins and lotus, a chest's contents, a pack) reach the file together or not at all.
+    class HeldSaves {
+    public:
+        HeldSaves();
+        ~HeldSaves();
+        HeldSaves(const HeldSaves&) = delete;
+        HeldSaves& operator=(const HeldSaves&) = delete;
+
+    private:
+        engine::Ref<PlayerDataManager> manager_;
+    };
     void UpdateHighestUnlockedLevel() { file_.UpdateHighestUnlockedLevel(); }
     void _AddDefaultData() { file_._AddDefaultData(); }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "economy/EconomyFixture.h"
+#include "economy/shop/ShopRules.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/Clock.h"
 
 namespace Quillon {
@@ -81,6 +83,38 @@ TEST_F(RewardHandlerTest, LifeRewardsRefillOrGrantUnlimitedMinutes) {
     EXPECT_TRUE(lives->isUnlimitedLives());
     engine::Clock::Advance(15 * 60 * 1000 + 1);
     EXPECT_FALSE(lives->isUnlimitedLives());
+}
+
+// Grants made together reach the save file in one write, so a kill in their midst keeps all or none of them.
+TEST_F(RewardHandlerTest, GrantsMadeTogetherAreWrittenOnce) {
+    int writes = 0;
+    engine::AtomicFile::SetStepHook([&](engine::AtomicFile::Step step) {
+        if (step == engine::AtomicFile::Step::Rename) ++writes;
+    });
+    const std::pair<const char*, std::function<void()>> groups[] = {
+        {"a chest's contents",
+         [&] {
+             PlayerDataManager::HeldSaves together;
+             RewardHandler::AddRewardOfType(RewardType::Coin, 30);
+             RewardHandler::AddRewardOfType(RewardType::UndoPowerups, 1);
+             EXPECT_EQ(writes, 0) << "nothing is written while the grants are held";
+         }},
+        {"a pack", [] { ShopRules::Grant(ButtonPurchaseData(500, 1, 2, 1, 0)); }},
+    };
+    for (const auto& [name, grant] : groups) {
+        writes = 0;
+        int coins = Settled("COIN_CURRENCY") + Pending("COIN_CURRENCY");
+        grant();
+        EXPECT_EQ(writes, 1) << name;
+        EXPECT_GT(Settled("COIN_CURRENCY") + Pending("COIN_CURRENCY"), coins) << name;
+    }
+    engine::AtomicFile::SetStepHook({});
+    PlayerDataFile reloaded;
+    reloaded.LoadOrCreate(2);
+    EXPECT_EQ(reloaded.data.storeInventory.at("UNDO_POWERUP")->GetBalance(),
+              PlayerResourceManager::GetBalance("UNDO_POWERUP"));
+    EXPECT_EQ(reloaded.data.storeInventory.at("COIN_CURRENCY")->GetBalance(),
+              PlayerResourceManager::GetBalance("COIN_CURRENCY"));
 }
 
 }  // namespace

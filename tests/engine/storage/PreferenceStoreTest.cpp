@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <cstring>
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/TempFolder.h"
@@ -168,6 +171,37 @@ TEST_F(PreferenceStoreTest, AStoreThatCannotBeOpenedIsAClearError) {
         EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
     }
     EXPECT_TRUE(std::filesystem::is_directory(file)) << "nothing was set aside for a fault that is not damage";
+}
+
+// A data folder that has filled up: writes past a size fail. A save says why and keeps its changes, and a
+// store that cannot even be begun says so rather than "disk I/O error" alone; nothing is set aside.
+TEST_F(PreferenceStoreTest, AFullDiskIsNamedAndDamagesNothing) {
+    {
+        PreferenceStore store(file);
+        store.SetInt("kept", 1);
+        store.Save();
+    }
+    std::filesystem::remove(folder / "preferences.db-wal");
+    struct rlimit unlimited {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+    auto* before = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit full = unlimited;
+    full.rlim_cur = 1024;  // the store's first page already lies beyond it
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    std::string message = "opened";
+    try {
+        PreferenceStore store(file);
+        store.SetString("big", std::string(8192, 'x'));
+        store.Save();
+    } catch (const PreferenceError& error) {
+        message = error.what();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, before);
+    EXPECT_NE(message.find(std::strerror(EFBIG)), std::string::npos) << message;
+    EXPECT_FALSE(std::filesystem::exists(AtomicFile::DamagedPath(file)));
+    PreferenceStore reopened(file);
+    EXPECT_EQ(reopened.GetInt("kept"), 1);
 }
 
 }  // namespace
