@@ -97,6 +97,9 @@ void GamePlayManager::RequestContinueScreen(OutOfType type) {
     continueType_ = type;
     continueRequestedAt_ = engine::Time::TimeSinceStart();
     if (!ScreenManager::Instance) return;
+    // A window over the level (the settings, a store) keeps its place on top: the screen opens, through
+    // RetryContinueScreen, once the level is uncovered, rather than between windows that close it.
+    if (ScreenManager::Instance->GetCurrentScreen() != Window::Gameplay) return;
     ScreenManager::Instance->ChangeScreen(Window::OutOfSpaceScreen, ScreenType::Additive, false, [type] {
         if (!OutOfSpaceScreen::Instance) return;
         OutOfSpaceScreen::Instance->SetOutOfType(type);

@@ -68,6 +68,32 @@ TEST_F(OutcomesTest, AFullTrayOpensItsPopupOnceAndHoldsPowerUpsStoreAndSettingsU
     ExpectTrayConsistent();
 }
 
+// The last tile was still flying when the player opened the store: the continue screen waits for the store
+// to close instead of opening over it, where the store's close would close the continue screen and then
+// nothing at all.
+TEST_F(OutcomesTest, ATrayThatFillsUnderAStoreOpensItsPopupOnceTheStoreIsClosed) {
+    SetDensity(9);
+    AddFlatLayout("12_0", 27);
+    Play(12);
+    auto seven = DistinctFreeTiles(7);
+    ASSERT_EQ(seven.size(), 7u);
+    for (auto& tile : seven) {
+        TapTile(tile);
+        if (tile == seven.back()) break;
+        for (int i = 0; i < 60 && flow->PendingLandingCount() > 0; ++i)
+            Frames(1);
+    }
+    manager->ChangeScreen(Window::MiniStore, ScreenType::Additive);
+    Settle();
+    ASSERT_TRUE(flow->IsOutOfSpacePending());
+    EXPECT_EQ(Stack(), std::vector<Window>{Window::MiniStore});
+
+    manager->CloseLastAdditiveScreen();
+    Settle();
+    EXPECT_EQ(Stack(), std::vector<Window>{Window::OutOfSpaceScreen});
+    EXPECT_EQ(Count("RecordOutOfSpace trigger"), 1);
+}
+
 TEST_F(OutcomesTest, TheDailyCountdownEndingOverAFullTrayTurnsThePopupToOutOfTimeAndTimeAddedLooksAgain) {
     SetDensity(9);
     AddFlatLayout("1_1", 27);
