@@ -70,7 +70,7 @@ void MiniShopScreen::OnCloseClick() {
     if (isCloseButtonClicked) return;
     isCloseButtonClicked = true;
     if (auto manager = GamePlayManager::instance) manager->ResumeDailyPuzzleTimer();
-    if (auto screens = ScreenManager::Instance) screens->CloseLastAdditiveScreen();
+    if (auto screens = ScreenManager::Instance) screens->CloseAdditiveScreen(Window::MiniStore);
 }
 
 bool MiniShopScreen::TakePurchase() {
@@ -83,7 +83,7 @@ void MiniShopScreen::OnPackBought() {
     auto screens = ScreenManager::Instance;
     if (!screens) return;
     isCloseButtonClicked = true;  // the store is on its way out
-    screens->CloseLastAdditiveScreen([] {
+    screens->CloseAdditiveScreen(Window::MiniStore, [] {
         auto screens = ScreenManager::Instance;
         if (!screens) return;
         // The quit confirmation shown over the out-of-space screen goes first.

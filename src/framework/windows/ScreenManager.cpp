@@ -203,8 +203,11 @@ void ScreenManager::CloseLastAdditiveScreen(Action onComplete) {
     auto top = std::find_if(m_AdditiveScreenStack.rbegin(), m_AdditiveScreenStack.rend(),
                             [this](Window key) { return !Contains(closing_, key); });
     if (top == m_AdditiveScreenStack.rend()) return;
-    const Window key = *top;
+    CloseAdditiveScreen(*top, std::move(onComplete));
+}
 
+void ScreenManager::CloseAdditiveScreen(Window key, Action onComplete) {
+    if (!Contains(m_AdditiveScreenStack, key) || Contains(closing_, key)) return;
     auto instance = GetScreenObject(key);
     if (!instance) {
         // Still loading: closing it cancels the load.

@@ -51,6 +51,9 @@ public:
     void ChangeScreen(Window newScreen, ScreenType screenType, bool enableDelay = false, Action onComplete = {});
     // Closes the topmost additive window that is not already closing; a popup animates out first.
     void CloseLastAdditiveScreen(Action onComplete = {});
+    // Closes that additive window wherever it stands, unless it is closing already: a window's own close
+    // button, pressed as another window opens over it, closes its own window and not the new one.
+    void CloseAdditiveScreen(Window key, Action onComplete = {});
 
     Window GetCurrentScreen() const { return m_CurrentScreenType; }
     Window GetPreviousScreenScreen() const { return m_PreviousScreenType; }

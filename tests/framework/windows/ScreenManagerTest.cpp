@@ -282,6 +282,24 @@ TEST_F(ScreenManagerTest, ADoubleTapClosesOneWindowWhileTwoCallsFromCodeCloseTwo
     EXPECT_TRUE(Live(Window::MainNavigation));
 }
 
+// A store whose close is pressed as a confirmation opens over it closes itself; the confirmation stays on top.
+TEST_F(ScreenManagerTest, AWindowClosedByItsKeyLeavesTheWindowsOverItOpen) {
+    OpenHome();
+    Open(Window::StorePopup, ScreenType::Additive);
+    Settle();
+    Open(Window::SettingPopup, ScreenType::Additive);
+    int closed = 0;
+    manager->CloseAdditiveScreen(Window::StorePopup, [&] { ++closed; });
+    manager->CloseAdditiveScreen(Window::StorePopup, [&] { ++closed; });      // closing already
+    manager->CloseAdditiveScreen(Window::GameOverScreen, [&] { ++closed; });  // not open
+    Settle();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(Live(Window::StorePopup));
+    EXPECT_THAT(Stack(), ElementsAre(Window::SettingPopup));
+    EXPECT_EQ(manager->GetCurrentScreen(), Window::SettingPopup);
+    EXPECT_TRUE(Live(Window::SettingPopup));
+}
+
 TEST_F(ScreenManagerTest, AScreenOnTheStackClosesAtOnceAndAWindowWithoutAComponentStaysOpen) {
     OpenHome();
     Open(Window::GameOverScreen, ScreenType::Additive);
