@@ -10,7 +10,8 @@ struct Arguments {
     std::string out;
 };
 
-// Part of every build: a reward or pack table that breaks a rule stops the build with its file, key and rule.
+// Part of every build, after the art builder: a reward or pack table that breaks a rule stops the build with
+// its file, key and rule.
 const tools::RegisterTool registered{{
     .name = "check-tables",
     .description = "Check every reward and pack table in SRC_CONTENT_DIR/tables against its rules",
@@ -19,10 +20,13 @@ const tools::RegisterTool registered{{
             auto arguments = std::make_shared<Arguments>();
             app.add_option("SRC_CONTENT_DIR", arguments->source, "the content folder with tables/ and art/")
                 ->required();
-            app.add_option("OUT_CONTENT_DIR", arguments->out, "the content folder the game loads (not written)");
+            app.add_option("OUT_CONTENT_DIR", arguments->out,
+                           "the content folder the game loads, whose built pictures count too (not written)");
             return std::function<int()>([arguments] {
                 try {
-                    Quillon::GameTables::Load(arguments->source);
+                    Quillon::GameTables::Load(arguments->source, arguments->out.empty()
+                                                                     ? std::filesystem::path()
+                                                                     : std::filesystem::path(arguments->out) / "art");
                 } catch (const Quillon::TableError& error) {
                     std::cerr << "content/" << error.what() << "\n";
                     return 1;

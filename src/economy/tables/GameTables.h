@@ -27,8 +27,9 @@ struct GameTables {
     LuckyBoardContent luckyBoard;
     NotificationTables notifications;
 
-    // `contentDir` holds tables/ and art/.
-    static GameTables Load(const std::filesystem::path& contentDir);
+    // `contentDir` holds tables/ and art/. A picture may also lie in `builtArtDir`, where the content
+    // builders put the pictures made from others, when the tables are checked against the sources.
+    static GameTables Load(const std::filesystem::path& contentDir, const std::filesystem::path& builtArtDir = {});
     // The tables of `contentDir`, loaded at the first call and shared by every window that reads them
     // afterwards; a failed load is not kept, so the next call tries again and throws again.
     static std::shared_ptr<const GameTables> Shared(const std::filesystem::path& contentDir);
