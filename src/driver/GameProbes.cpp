@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "framework/audio/AudioItem.h"
 #include "framework/audio/QuillAudioController.h"
+#include "framework/save/StorageManager.h"
 #include "framework/state/GlobalVariables.h"
 #include "framework/windows/ScreenManager.h"
 #include "framework/windows/Window.h"
@@ -77,6 +78,15 @@ void AddGameProbes(Driver& driver) {
         return lives ? engine::JsonValue(lives->currentLives) : engine::JsonValue();
     });
     driver.AddStateField("music", AudibleMusic);
+    // Season-pass cups: credited on the pass, and won in levels but not credited yet.
+    driver.AddStateField("cups", []() -> engine::JsonValue {
+        auto storage = StorageManager::Instance();
+        return storage ? engine::JsonValue(storage->CurrentTrophyCount()) : engine::JsonValue();
+    });
+    driver.AddStateField("pendingCups", []() -> engine::JsonValue {
+        auto storage = StorageManager::Instance();
+        return storage ? engine::JsonValue(storage->CollectedTrophyCount()) : engine::JsonValue();
+    });
     driver.SetWindowProbe([](std::string_view name, std::string& error) {
         error.clear();
         bool ready = WindowReady(name, error);

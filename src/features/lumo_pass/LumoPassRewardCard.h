@@ -18,6 +18,9 @@
 
 namespace Quillon {
 
+// What a tooltip request points at: a tier badge, a chest card with its contents, a single reward.
+enum class ToolTipType : int { progressTier = 0, chest = 1, reward = 2 };
+
 class LumoPassRewardCard : public engine::Component {
 public:
     struct ChestRewardData {

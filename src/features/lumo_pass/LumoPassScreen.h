@@ -84,6 +84,9 @@ public:
     void LumoPassTimeOut();
     void SetScrollVerticalPadding();
     void AddTrophy() {}
+    // Coming back from the background or quitting in the Claim All state claims the season.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
     // "{0}/{1}" filled.
     static std::string CupText(int have, int need);
@@ -94,14 +97,13 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
 
 private:
     void BuildScreen();
     void ClaimAll();
     const std::vector<LumoPassDataStruct>& Table() const;
     int TrophyCountOf(int tier) const;
+    engine::Ref<engine::Object> toolTipHome_;
     engine::Tween sliderTween_;
     engine::Tween snapTween_;
 };

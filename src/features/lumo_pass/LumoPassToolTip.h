@@ -11,8 +11,6 @@
 
 namespace Quillon {
 
-enum class ToolTipType : int { progressTier = 0, chest = 1, reward = 2 };
-
 class LumoPassToolTip : public engine::Component {
 public:
     enum class Direction : int { Top = 0, Bottom = 1, TopLeft = 2, BottomLeft = 3 };
