@@ -21,6 +21,7 @@
 #include "engine/storage/Crypto.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/storage/TamperResistantClock.h"
 #include "features/lumo_pass/LumoPassWindows.h"
 #include "framework/launch/PersistentSceneManager.h"
 #include "framework/launch/PreloadAddresableAssetInit.h"
@@ -37,6 +38,8 @@ namespace {
 struct Run {
     std::optional<engine::DataFolder> folder;
     std::unique_ptr<engine::PreferenceStore> preferences;
+    // The countdowns' clock; it keeps its offset in the preferences.
+    std::unique_ptr<engine::TamperResistantClock> clock;
 };
 
 std::unique_ptr<Run>& Current() {
@@ -90,6 +93,8 @@ void Launch(const LaunchOptions& options) {
         run->preferences = std::make_unique<engine::PreferenceStore>(
             run->folder->File(std::string(engine::PreferenceStore::kFileName)));
         run->preferences->MakeShared();
+        run->clock = std::make_unique<engine::TamperResistantClock>(*run->preferences);
+        run->clock->MakeShared();
     } catch (const std::exception& error) {
         throw LaunchError(fmt::format("data folder {}: the preferences cannot be opened: {}",
                                       run->folder->Path().string(), error.what()));

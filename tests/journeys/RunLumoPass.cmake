@@ -33,11 +33,11 @@ endfunction()
 set(scripts ${DATA}-scripts)
 file(MAKE_DIRECTORY ${scripts})
 # Three first-try wins from level 20 give 9 cups: the widget opens the pass, which credits them (tier 1).
-file(WRITE ${scripts}/first.drive "home\nplay 3\nhome\nuntil LumoPassScreen\nwait 8\nstate\n"
+file(WRITE ${scripts}/first.drive "home\nplay 3\ntap home\nuntil LumoPassScreen\nwait 8\nstate\n"
     "tap claim\nwait 2\nexpect errors 0\nstate\nquit\n")
 # Fifteen days later the season has ended: Claim All, then the new-season popup starts the next one.
 file(WRITE ${scripts}/second.drive "wait 4\nuntil LumoPassScreen\nsee Finished\nstate\ntap claim-all\n"
-    "until MainNavigation\nuntil LumoPassNewSeasonPopup\ntap continue\nuntil LumoPassScreen\nwait 4\nstate\n"
+    "until MainNavigation\nuntil LumoPassNewSeasonPopup\nwait 1\ntap continue\nuntil LumoPassScreen\nwait 4\nstate\n"
     "tap close\nuntil MainNavigation\nexpect errors 0\nquit\n")
 file(WRITE ${scripts}/third.drive "home\nwait 3\nstate\nexpect errors 0\nquit\n")
 

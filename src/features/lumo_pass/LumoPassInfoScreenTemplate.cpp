@@ -23,9 +23,10 @@ Ref<Object> StepText(Ref<Object> parent, const char* name, const char* text, flo
             ->GetObjectRef());
 }
 
-Ref<Object> StepPicture(Ref<Object> parent, const char* name, const std::string& picture, float y, float x = -300) {
+Ref<Object> StepPicture(Ref<Object> parent, const char* name, const std::string& picture, float y, float x = -300,
+                        float size = 180) {
     return Hidden(
-        kit::Picture(parent, {.name = name, .picture = picture, .at = {x, y}, .size = {180, 180}})->GetObjectRef());
+        kit::Picture(parent, {.name = name, .picture = picture, .at = {x, y}, .size = {size, size}})->GetObjectRef());
 }
 
 Ref<Object> Arrow(Ref<Object> parent, const char* name, float y) {
@@ -50,13 +51,13 @@ Ref<Object> LumoPassInfoScreenTemplate(Ref<Object> parent) {
     screen->step1Text = StepText(panel, "Step1Text", "Play levels from level 20 to win cups.", 640);
     screen->step1Arrow = Arrow(panel, "Step1Arrow", 470);
 
-    screen->step2Trophy1Image = StepPicture(panel, "Step2Cup1", kit::art::Icon("trophy"), 300, -380);
-    screen->step2Trophy2Image = StepPicture(panel, "Step2Cup2", kit::art::Icon("trophy"), 300, -220);
+    screen->step2Trophy1Image = StepPicture(panel, "Step2Cup1", kit::art::Icon("trophy"), 310, -400, 120);
+    screen->step2Trophy2Image = StepPicture(panel, "Step2Cup2", kit::art::Icon("trophy"), 310, -270, 120);
     screen->step2Trophy1Text =
-        Hidden(kit::Heading(panel, {.text = "x3", .at = {-380, 200}, .size = {140, 70}, .name = "Step2Cup1Text"})
+        Hidden(kit::Heading(panel, {.text = "x3", .at = {-400, 220}, .size = {120, 64}, .name = "Step2Cup1Text"})
                    ->GetObjectRef());
     screen->step2Trophy2Text =
-        Hidden(kit::Heading(panel, {.text = "x2", .at = {-220, 200}, .size = {140, 70}, .name = "Step2Cup2Text"})
+        Hidden(kit::Heading(panel, {.text = "x2", .at = {-270, 220}, .size = {120, 64}, .name = "Step2Cup2Text"})
                    ->GetObjectRef());
     screen->step2Text = StepText(panel, "Step2Text", "Win at the first try for 3 cups, the second for 2.", 280);
     screen->step2Arrow = Arrow(panel, "Step2Arrow", 80);

@@ -17,17 +17,18 @@ using engine::Vec2;
 
 constexpr Vec2 kCanvas = engine::RectTransform::CanvasSize;
 constexpr float kRowWidth = 1080;
-constexpr float kRowHeight = 330;
+constexpr float kRowHeight = 400;
 constexpr float kTopPanelHeight = 640;
 constexpr float kBottomPanelHeight = 280;
-constexpr Vec2 kCardSize{250, 280};
+constexpr Vec2 kCardSize{250, 300};
+constexpr float kCardY = 20;    // the cards sit a little high, so the claim button hangs below them
 constexpr float kPathX = -410;  // the path of tier badges down the left of the list
 constexpr float kCardsX = 110;  // the middle of the card shelf
 
 // A reward card: its picture and amount, the claim button over its lower edge and the mark once claimed.
 Ref<LumoPassRewardCard> RewardCard(Ref<Object> parent) {
     engine::Construction building;
-    auto root = kit::Place(parent, "RewardCard", {}, kCardSize);
+    auto root = kit::Place(parent, "RewardCard", {0, kCardY}, kCardSize);
     auto element = root->Add<engine::ui::LayoutElement>();
     element->preferredWidth = kCardSize.x;
     element->preferredHeight = kCardSize.y;
@@ -40,22 +41,22 @@ Ref<LumoPassRewardCard> RewardCard(Ref<Object> parent) {
     auto button = root->Add<kit::QuillonButton>();
     button->targetGraphic = tap;
     button->onClick.Add(kit::Call(card, &LumoPassRewardCard::OnClickReward), card);
-    card->rewardImg = kit::Picture(root, {.name = "RewardImg", .at = {0, 40}, .size = {160, 160}});
-    auto holder = kit::Place(root, "Amount", {0, -50}, {200, 70});
+    card->rewardImg = kit::Picture(root, {.name = "RewardImg", .at = {0, 55}, .size = {150, 150}});
+    auto holder = kit::Place(root, "Amount", {0, -40}, {200, 64});
     card->rewardCountHolder = holder;
-    card->rewardCountTxt = kit::Heading(holder, {.text = "x1", .size = {200, 70}, .fontSize = 52, .name = "Count"});
+    card->rewardCountTxt = kit::Heading(holder, {.text = "x1", .size = {200, 64}, .fontSize = 52, .name = "Count"});
     card->lockImg =
         kit::Picture(root, {.name = "Lock", .picture = kit::art::Icon("lock"), .at = {90, 110}, .size = {70, 70}})
             ->GetObjectRef();
     auto claim = kit::Button(root, {.name = "claim",
                                     .label = "Claim",
-                                    .at = {0, -kCardSize.y / 2 + 10},
+                                    .at = {0, -kCardSize.y / 2},
                                     .tone = kit::Tone::Reward,
                                     .size = {210, 130},
                                     .fontSize = 46,
                                     .onClick = kit::Call(card, &LumoPassRewardCard::OnClickCollected)});
     card->claimButton = claim->GetObjectRef();
-    auto collected = kit::Place(root, "Collected", {0, -kCardSize.y / 2 + 10}, {130, 130});
+    auto collected = kit::Place(root, "Collected", {0, -kCardSize.y / 2}, {130, 130});
     kit::Picture(collected, {.name = "Plate", .picture = kit::art::RoundPlate(kit::Tone::Main), .size = {130, 130}});
     kit::Picture(collected, {.name = "Check", .picture = kit::art::Icon("check"), .size = {84, 84}});
     card->collectedImg = collected;
@@ -88,11 +89,23 @@ Ref<LumoPassLevelItem> TierRow(Ref<Object> parent) {
     row->rewardResourcesData = SpriteManager::Instance ? SpriteManager::Instance->rewardResourcesData
                                                        : SpriteManager::DefaultRewardResources();
 
-    // The path between the badges: a bar standing on its end, full once the tier is reached.
-    auto path = kit::ProgressBar(
-        root,
-        {.name = "TierPath", .at = {kPathX, 0}, .width = kRowHeight + 4, .height = 56, .tone = kit::Tone::Reward});
-    path->GetObject().Rect().SetLocalRotation(90);
+    // The path between the badges: a wooden track that fills with gold once the tier is reached.
+    auto track = kit::Place(root, "TierPath", {kPathX, 0}, {34, kRowHeight});
+    auto trackImage = track->Add<engine::ui::Image>();
+    trackImage->color = kit::Rgb(0x8a5a2b);
+    trackImage->raycastTarget = false;
+    auto fill = kit::Fill(track, "Fill");
+    fill->Rect().Stretch(6, 0, 6, 0);
+    auto fillImage = fill->Add<engine::ui::Image>();
+    fillImage->color = kit::Rgb(0xf5b82e);
+    fillImage->raycastTarget = false;
+    auto path = track->Add<engine::ui::Slider>();
+    path->transition = engine::ui::Selectable::Transition::None;
+    path->SetInteractable(false);
+    path->direction = engine::ui::Slider::Direction::BottomToTop;
+    path->fillRect = fill;
+    path->SetRange(0, 1);
+    path->SetValueWithoutNotify(0);
     row->tierProgressSlider = path;
 
     auto shelf = kit::Card(root, {.name = "Shelf", .at = {kCardsX, 0}, .size = {800, kRowHeight - 24}});
@@ -234,9 +247,9 @@ Ref<Object> LumoPassScreenTemplate(Ref<Object> parent) {
     top->Rect().SetPivot({0.5f, 1});
     top->Rect().SetSizeDelta({0, kTopPanelHeight});
     top->Rect().SetAnchoredPosition({0, 0});
-    auto topShade = top->Add<engine::ui::Image>();
-    topShade->color = kit::Rgb(0x2b1a0e, 0.25f);
     screen->topPanel = top;
+    // A cream plate the list slides under, its wooden edge below the header.
+    kit::Card(top, {.name = "Plate", .at = {0, 40}, .size = {kCanvas.x + 80, kTopPanelHeight + 80}});
     kit::Ribbon(top, {.name = "Title", .text = "Season Pass", .at = {0, 200}, .width = 760});
     auto timer = kit::Counter(
         top, {.name = "SeasonTimer", .icon = kit::art::Icon("clock"), .at = {0, 60}, .width = 380, .text = "0d 0h"});
