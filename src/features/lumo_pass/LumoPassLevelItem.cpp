@@ -95,10 +95,14 @@ void LumoPassLevelItem::RevealCards() {
         if (card) card->TierUnlocked();
 }
 
-void LumoPassLevelItem::UnlockTier() {
-    IsTierUnlocked = true;
+void LumoPassLevelItem::ShowReached() {
     if (tierHolderImage && !unlockedTierHolderSprite.empty()) tierHolderImage->picture = unlockedTierHolderSprite;
     if (lockedCardPanel) lockedCardPanel->SetActive(false);
+}
+
+void LumoPassLevelItem::UnlockTier() {
+    IsTierUnlocked = true;
+    ShowReached();
     UpdateProgress();
     RevealCards();
     DisabledActiveTier();
@@ -112,8 +116,11 @@ void LumoPassLevelItem::UnlockTierWithAnimation() {
     }
     tierProgressSlider->SetRange(0, 10);
     engine::Ref<LumoPassLevelItem> self(this);
+    // Once the row's bar is full the tier looks reached, as the cards become claimable.
     engine::ui::ValueTo(tierProgressSlider, 10, kUnlockSeconds).OnComplete([self] {
-        if (self) self->RevealCards();
+        if (!self) return;
+        self->ShowReached();
+        self->RevealCards();
     });
 }
 

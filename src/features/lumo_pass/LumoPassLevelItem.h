@@ -70,6 +70,7 @@ private:
     void InstantiatePlus();
     void InstantiateGoldenPlus();
     void RevealCards();
+    void ShowReached();
 };
 
 }  // namespace Quillon
