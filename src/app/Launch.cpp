@@ -9,6 +9,7 @@
 #include "board/hud/LevelWindows.h"
 #include "board/screens/LevelEndWindows.h"
 #include "board/tiles/BoardTemplates.h"
+#include "devtools/DevTools.h"
 #include "economy/chests/ChestWindows.h"
 #include "economy/home/MainNavigationScreen.h"
 #include "economy/settings/SettingPopup.h"
@@ -22,6 +23,8 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/TamperResistantClock.h"
+#include "features/fortune_path/FortunePathWindows.h"
+#include "features/lucky_bonus/LuckyBonusWindows.h"
 #include "features/lumo_pass/LumoPassWindows.h"
 #include "framework/launch/PersistentSceneManager.h"
 #include "framework/launch/PreloadAddresableAssetInit.h"
@@ -38,7 +41,7 @@ namespace {
 struct Run {
     std::optional<engine::DataFolder> folder;
     std::unique_ptr<engine::PreferenceStore> preferences;
-    // The countdowns' clock; it keeps its offset in the preferences.
+    // The countdowns' clock, which keeps its offset in the preferences.
     std::unique_ptr<engine::TamperResistantClock> clock;
 };
 
@@ -109,6 +112,8 @@ void Launch(const LaunchOptions& options) {
         RegisterShopAndCollections(options.contentDir);
         RegisterLevelEndWindows(options.contentDir);
         RegisterChestWindows(options.contentDir);
+        RegisterFortunePathWindows();
+        RegisterLuckyBonusWindows(options.contentDir);
         RegisterLumoPassWindows();
     } catch (const engine::content::ContentError& error) {
         throw LaunchError(error.what());
@@ -116,6 +121,7 @@ void Launch(const LaunchOptions& options) {
         throw LaunchError(fmt::format("content {}", error.what()));
     }
     RegisterSettingPopupTemplate();
+    DevTools::RegisterDevTools(options.dev);
     RegisterScenes(project);
     try {
         // Read again by the timer manager; checked here so a broken table stops the launch with its name.
@@ -143,6 +149,7 @@ void Shutdown() {
     engine::content::ContentSystem::Reset();
     auto& run = Current();
     if (!run) return;
+    run->clock.reset();
     run->preferences.reset();
     engine::Settings::ClearShared();
     run.reset();
