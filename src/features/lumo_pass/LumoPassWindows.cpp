@@ -21,13 +21,18 @@ constexpr int kDebugCups = 300;
 // The widget on the home page's season button: a gold ring around the button fills toward the next
 // tier, the caption counts the season down, and won cups fly in from the middle of the page.
 void BuildLumoPassMenu(HomeSreenTab& home, engine::Ref<engine::Object> slot) {
+    // A dim track under the ring, so how far it has filled reads at a glance.
+    auto track = kit::Picture(
+        slot, {.name = "TierRingTrack", .picture = "art/season/progress_ring.svg", .at = {0, 30}, .size = {244, 244}});
+    track->color = kit::Rgb(0x4a2c17, 0.45f);
     auto ring = kit::Picture(
-        slot, {.name = "TierRing", .picture = "art/season/progress_ring.svg", .at = {0, 30}, .size = {214, 214}});
+        slot, {.name = "TierRing", .picture = "art/season/progress_ring.svg", .at = {0, 30}, .size = {244, 244}});
     ring->type = engine::ui::Image::Type::Filled;
     ring->fillMethod = engine::ui::FillMethod::Radial360;
     ring->fillOrigin = 2;
     ring->fillAmount = 0;
     ring->GetObject().SetAsFirstSibling();
+    track->GetObject().SetAsFirstSibling();
 
     auto menu = slot->Add<LumoPassMenu>();
     menu->currentTierProgress = ring;

@@ -139,6 +139,8 @@ TEST_F(LumoPassScreenTest, TheNewSeasonPopupOpensOnceAndStartsTheSeasonOnThePass
     PlayerPrefWrapper::SetPlayerPrefsInt(LumoPassRewardCard::ClaimedKey(1, 1), 1);  // claimed last season
     PlayerPrefWrapper::SetPlayerPrefsBool(Key::lumo_pass_season_started, true);
     EXPECT_TRUE(member->ShowPopup());
+    // From here a quit before the popup is closed still starts the new season on the pass.
+    EXPECT_TRUE(PlayerPrefWrapper::GetSecurePlayerPrefsBool(Key::lumopass_reset_detected, false));
     EXPECT_FALSE(member->ShowPopup());
     Settle();
     auto popup = WindowOf<LumoPassNewSeasonPopup>(Window::LumoPassNewSeasonPopup);
