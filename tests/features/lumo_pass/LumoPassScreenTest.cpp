@@ -1,4 +1,6 @@
+#include "engine/tween/TransformTweens.h"
 #include "features/lumo_pass/LumoPassFixture.h"
+#include "features/lumo_pass/LumoPassInfoScreen.h"
 #include "features/lumo_pass/LumoPassNewSeasonPopup.h"
 
 namespace Quillon::testing {
@@ -177,6 +179,25 @@ TEST_F(LumoPassScreenTest, TooltipsListAChestsPartsAndSayWhatACardNeeds) {
     screen->tierItemDict[4]->OnClickTierProgress();
     EXPECT_EQ(screen->toolTip->dialogueText->Text(), "Collect cups to move\n to the next stage");
     EXPECT_TRUE(screen->toolTip->topLeftArrow->ActiveSelf() || screen->toolTip->bottomLeftArrow->ActiveSelf());
+}
+
+TEST_F(LumoPassScreenTest, TheInfoScreenPopsInStepByStepAndItsCloseStopsEveryTween) {
+    auto screen = OpenPass();
+    screen->OnClickInfoBtn();
+    Frames(5);
+    auto info = WindowOf<LumoPassInfoScreen>(Window::LumoPassInfoScreen);
+    ASSERT_TRUE(info);
+    Pass(0.2);
+    EXPECT_GT(info->headingText->Rect().LocalScale().x, 0);
+    EXPECT_EQ(info->tapToContinueButton->Rect().LocalScale().x, 0);  // the last part waits for the others
+    Pass(3.5);
+    for (const auto& part : {info->step1Arrow, info->step2Trophy2Text, info->step3Text, info->tapToContinueButton})
+        EXPECT_FLOAT_EQ(part->Rect().LocalScale().x, 1) << part->Name();
+    auto elsewhere = engine::tween::Scale(screen->activateBtn, 2.0f, 10);
+    info->OnCloseClick();
+    EXPECT_FALSE(elsewhere.IsActive());
+    Settle();
+    EXPECT_TRUE(Stack().empty());
 }
 
 }  // namespace
