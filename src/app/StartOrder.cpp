@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Templates.h"
 #include "engine/sdk/RemoteConfig.h"
+#include "features/timed_event/TimedEventWindows.h"
 #include "framework/audio/MenuAndInGameBGMHandler.h"
 #include "framework/audio/QuillAudioContainer.h"
 #include "framework/audio/QuillAudioController.h"
@@ -151,6 +152,7 @@ const std::vector<StartStep>& StartOrder() {
         Manager<SpriteHolder>("SpriteHolder"),
         Manager<PlayerSegmentation>("PlayerSegmentation"),
         Manager<GlobalDifficultyManager>("GlobalDifficultyManager"),
+        {"TimedEventManager", MakeTimedEventManager},
         // audio
         Manager<QuillAudioController>("QuillAudioController"),
         {"QuillAudioContainer", MakeAudioContainer},

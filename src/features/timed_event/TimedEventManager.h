@@ -62,10 +62,14 @@ public:
     std::string GetEventStartOrEndTimer() const;
     EventType GetEventType() const;
     bool IsEventAvailable() const;
+    // A running schedule from remote configuration is in use (not the local default).
+    bool HasSchedule() const { return remoteScheduleApplied_ && eventTimerData.canRun; }
     static bool CheckPlayerEligibilityForTheEvent();
     // The art set the views show: `artAssetsIndex` when the list has it, else the default one.
     const EventPopupData* CurrentArt() const;
     const EventPopupData* ArtAt(std::int64_t index) const;
+    // The content address of an art set's picture (the tables name them inside the art folder).
+    static std::string ArtAddress(const std::string& sprite);
 
     // Reads the schedule from remote configuration (every fetch, and the developer panel).
     void InitTimedEvent();
@@ -98,6 +102,7 @@ protected:
 private:
     void Callback_On_Player_Won_Level(const EventSystem::Payload& arg);
     void OnFetch(const EventSystem::Payload& arg);
+    void OnFetchFailed(const EventSystem::Payload& arg);
     void OnChestUnlocked(const EventSystem::Payload& arg);
     void OnClaimClick(const EventSystem::Payload& arg);
     void Callback_On_Data_Changed_From_Server(const EventSystem::Payload& arg);

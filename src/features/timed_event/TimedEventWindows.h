@@ -11,6 +11,8 @@ namespace Quillon {
 
 // Loads the timed event's tables from `contentDir` and registers the popup and the home button.
 void RegisterTimedEventWindows(const std::filesystem::path& contentDir);
+// The home page's event button, built in `slot`.
+engine::Ref<engine::Object> TimedEventButtonTemplate(engine::Ref<engine::Object> slot);
 // Adds the manager, with its countdown and the loaded tables, to `object`.
 void MakeTimedEventManager(engine::Ref<engine::Object> object);
 
