@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/storage/Clock.h"
 #include "engine/time/Time.h"
 #include "framework/utils/QuillonUtils.h"
 
@@ -52,19 +53,15 @@ void LiteTimer::Resync() {
     const std::int64_t now = QuillonUtils::GetEpochTime();
     if (isTimerRunning) remainingTime = std::max(0, SecondsBetween(now, timerEndTime));
     if (isWaitingToStart) remainingTimeToStart = std::max(0, SecondsBetween(now, timerStartTime));
+    // What is left of the current second, by the clock rather than by summed frame times.
+    timeDelta = static_cast<float>(1000 - engine::Clock::NowMilliseconds() % 1000) / 1000.0f;
 }
 
-void LiteTimer::Step(float seconds) {
+void LiteTimer::Step(float /*seconds*/) {
     if (!isTimerInitialized) return;
-    // One accumulator for both counts: each whole second reads the clock again, so the counts keep to it.
-    const bool tick = [&] {
-        if (!(isTimerRunning && remainingTime >= 1) && !(isWaitingToStart && remainingTimeToStart >= 1)) return false;
-        timeDelta -= seconds;
-        if (timeDelta > 0) return false;
-        timeDelta = 1.0f;
-        return true;
-    }();
-    if (tick) Resync();
+    // The counts are read from the clock every frame, so slow frames, a paused game or a sleeping
+    // machine never leave them behind.
+    Resync();
     if (isTimerRunning && remainingTime < 1) {
         isTimerRunning = false;
         if (callback) callback(TimerType::TimedEventEndTimer);

@@ -1,9 +1,9 @@
 #pragma once
 
-// The timed event's countdown between two instants of the device clock. Each frame it counts the
-// seconds to the start or to the end down and, at the edge, tells its owner: the start arrived, the
-// end arrived, or (when set) the end had already passed. Every whole second it reads the clock again,
-// so the counts never drift from it and catch up after the game was paused or asleep.
+// The timed event's countdown between two instants of the device clock. Each frame it sets the seconds
+// to the start or to the end from the clock and, at the edge, tells its owner: the start arrived, the
+// end arrived, or (when set) the end had already passed. Read from the clock rather than summed from
+// frame times, the counts never drift and catch up at once after the game was paused or asleep.
 
 #include <cstdint>
 #include <functional>
@@ -22,7 +22,7 @@ public:
     bool isTimerRunning = false;
     bool isWaitingToStart = false;
     bool isTimerInitialized = false;
-    float timeDelta = 1.0f;
+    float timeDelta = 1.0f;  // what is left of the current second
     std::int32_t remainingTime = 0;
     std::int32_t remainingTimeToStart = 0;
     OnTimerComplete callback;
@@ -38,7 +38,7 @@ public:
     // Seconds between two instants, held to what the counts can carry.
     static std::int32_t SecondsBetween(std::int64_t from, std::int64_t to);
 
-    // One frame of `seconds` (the frame loop's Update calls it with the frame time).
+    // One frame (the frame loop's Update calls it with the frame time).
     void Step(float seconds);
 
 protected:

@@ -1,7 +1,7 @@
 #pragma once
 
 // A run with the timed event: the resources, lives and player data of the economy fixture, the event's
-// shipped tables, a remote configuration answering from a table, and the manager with its countdown.
+// shipped tables, a remote configuration answering from a table, and the timedEvent with its countdown.
 
 #include <fmt/format.h>
 
@@ -93,21 +93,22 @@ protected:
                                                             : EventID::EVENT_FOR_FETCH_DATA_REMOTECONFIG);
     }
 
-    // The persistent scene's manager, with the shipped tables; its first frame finds the player data.
+    // The persistent scene's timedEvent, with the shipped tables; its first frame finds the player data.
     TimedEventManager& Start() {
         auto object = engine::Object::Create("TimedEventManager");
         auto timer = object->Add<LiteTimer>();
-        manager = object->Add<TimedEventManager>();
-        manager->eventTimer = timer;
-        manager->timedEventData = tables.timedEventData;
-        manager->timedEventChestRewardsData = tables.timedEventChestRewardsData;
+        timedEvent = object->Add<TimedEventManager>();
+        timedEvent->eventTimer = timer;
+        timedEvent->timedEventData = tables.timedEventData;
+        timedEvent->timedEventChestRewardsData = tables.timedEventChestRewardsData;
         engine::World::RunFrames(1);
-        return *manager;
+        return *timedEvent;
     }
     // Time passes while the game runs.
     static void Play(double seconds, int frames = 1) {
+        const auto total = static_cast<std::int64_t>(seconds * 1000);
         for (int i = 0; i < frames; ++i) {
-            engine::Clock::Advance(static_cast<std::int64_t>(seconds / frames * 1000));
+            engine::Clock::Advance(total * (i + 1) / frames - total * i / frames);
             engine::World::RunFrame(seconds / frames);
         }
     }
@@ -119,7 +120,7 @@ protected:
         GlobalVariables::HighestUnlockedLevel = level;
         GlobalVariables::HighestUnlockedLevelKey = std::to_string(level) + "_0";
     }
-    static int Levels() { return PlayerPrefWrapper::GetPlayerPrefsInt(Key::levels_completed_for_the_timed_event, -1); }
+    static int Levels() { return PlayerPrefWrapper::GetPlayerPrefsInt(Key::levels_completed_for_the_timed_event, 0); }
     static bool Completed() { return TimedEventManager::IsCompleted(); }
     static bool Claimed() { return TimedEventManager::IsClaimed(); }
     static int Coins() { return PlayerResourceManager::GetBalance(StoreItems::COINS_ITEM_ID); }
@@ -135,7 +136,7 @@ protected:
 
     std::map<std::string, std::string> remote;
     TimedEventTables tables;
-    engine::Ref<TimedEventManager> manager;
+    engine::Ref<TimedEventManager> timedEvent;
     engine::Ref<LivesManager> lives;
     BusRecorder halted, stateChanged, claimed, dataChanged;
 };

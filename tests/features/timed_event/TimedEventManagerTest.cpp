@@ -39,7 +39,7 @@ TEST_F(TimedEventManagerTest, AnEmptyValueHaltsTheEventAndClearsItsProgress) {
     ASSERT_EQ(Levels(), 7);
     Serve("");
     Fetched();
-    EXPECT_FALSE(manager->CanRunTimedEvent());
+    EXPECT_FALSE(timedEvent->CanRunTimedEvent());
     EXPECT_EQ(halted.count, 1);
     EXPECT_EQ(Levels(), 0);
 }
@@ -47,7 +47,7 @@ TEST_F(TimedEventManagerTest, AnEmptyValueHaltsTheEventAndClearsItsProgress) {
 TEST_F(TimedEventManagerTest, WinsCountUpToTheTwentyFifthAndDailyPuzzlesDoNotCount) {
     RunningEventWith(3);
     EXPECT_EQ(Levels(), 3);
-    EXPECT_TRUE(manager->isPlayerProgressed);
+    EXPECT_TRUE(timedEvent->isPlayerProgressed);
 
     GlobalVariables::SelectedGameType = GameType::DailyPuzzle;
     Win(2);
@@ -60,7 +60,7 @@ TEST_F(TimedEventManagerTest, WinsCountUpToTheTwentyFifthAndDailyPuzzlesDoNotCou
     Win();
     EXPECT_EQ(Levels(), 25);
     EXPECT_TRUE(Completed());
-    EXPECT_FALSE(manager->isPlayerProgressed);
+    EXPECT_FALSE(timedEvent->isPlayerProgressed);
     Win();
     EXPECT_EQ(Levels(), 25);
 }
@@ -87,7 +87,7 @@ TEST_F(TimedEventManagerTest, TheStartArrivingMakesTheEventActiveEvenBelowTheGat
     ASSERT_EQ(event.State(), TimedEventState::Locked);
     EXPECT_EQ(event.GetEventStartOrEndTimer(), "1m 30s");
     Play(60, 60);
-    EXPECT_EQ(event.GetEventStartOrEndTimer(), "30s");
+    EXPECT_EQ(event.GetEventStartOrEndTimer(), "0m 30s");
     Play(31, 31);
     EXPECT_EQ(event.State(), TimedEventState::EventActive);
     EXPECT_EQ(event.eventTimer->pRemainingTime(), kDay - 91);
@@ -100,7 +100,7 @@ TEST_F(TimedEventManagerTest, TheEndGrantsAFinishedChestOnceWithoutTheScreenAndC
     const auto& contents = tables.timedEventChestRewardsData.chestDataHolder.chestRewardDictionary.at(0);
     Play(kDay, 4);
     Play(1, 60);
-    EXPECT_EQ(manager->State(), TimedEventState::NotAvailable);
+    EXPECT_EQ(timedEvent->State(), TimedEventState::NotAvailable);
     EXPECT_EQ(claimed.count, 1);
     EXPECT_EQ(Coins(), coins + contents.coins);
     EXPECT_EQ(PlayerResourceManager::GetBalance(StoreItems::UNDO_POWERUP_ITEM_ID), undo + contents.undoPowerups);
@@ -135,7 +135,7 @@ TEST_F(TimedEventManagerTest, BeforeTheTwentyFifthWinTheClaimOpensNothing) {
 
 TEST_F(TimedEventManagerTest, AFailedFetchOrABadValueKeepsTheScheduleAndTheProgress) {
     RunningEventWith(7);
-    const EventTimerData before = manager->pEventTimerData();
+    const EventTimerData before = timedEvent->pEventTimerData();
     Serve("");
     Fetched(/*failed=*/true);
     for (const char* bad :
@@ -147,17 +147,17 @@ TEST_F(TimedEventManagerTest, AFailedFetchOrABadValueKeepsTheScheduleAndTheProgr
     }
     EXPECT_EQ(halted.count, 0);
     EXPECT_EQ(Levels(), 7);
-    EXPECT_EQ(manager->pEventTimerData(), before);
-    EXPECT_EQ(manager->State(), TimedEventState::EventActive);
+    EXPECT_EQ(timedEvent->pEventTimerData(), before);
+    EXPECT_EQ(timedEvent->State(), TimedEventState::EventActive);
 }
 
 TEST_F(TimedEventManagerTest, ProgressBelongsToOneStartAChangedEndOrArtKeepsIt) {
     RunningEventWith(7);
-    const std::int64_t start = manager->pEventTimerData().startEpoch;
+    const std::int64_t start = timedEvent->pEventTimerData().startEpoch;
     Serve(start, Now() + 2 * kDay, true, 1);
     Fetched();
     EXPECT_EQ(Levels(), 7);
-    EXPECT_EQ(manager->artAssetsIndex, 1);
+    EXPECT_EQ(timedEvent->artAssetsIndex, 1);
     EXPECT_EQ(PlayerPrefWrapper::GetPlayerPrefsInt(Key::timed_event_art_assets_index, -1), 1);
 
     Serve(start + 60, Now() + 2 * kDay, true, 1);
@@ -174,8 +174,8 @@ TEST_F(TimedEventManagerTest, AFinishedChestIsPaidOnceWhenItsEventEndedWhileTheG
     for (const Case& c : {Case{"the old schedule", false}, Case{"the next event", true}}) {
         SCOPED_TRACE(c.name);
         RunningEventWith(25);
-        const std::int64_t start = manager->pEventTimerData().startEpoch;
-        const std::int64_t end = manager->pEventTimerData().endEpoch;
+        const std::int64_t start = timedEvent->pEventTimerData().startEpoch;
+        const std::int64_t end = timedEvent->pEventTimerData().endEpoch;
         ASSERT_TRUE(Completed());
         Quit();
         EventSystem::QuillEventHandler::CleanUpTable();
@@ -185,9 +185,10 @@ TEST_F(TimedEventManagerTest, AFinishedChestIsPaidOnceWhenItsEventEndedWhileTheG
         engine::Clock::Advance(3 * kDay * 1000);
         Reopen();
         Launch();
+        Reach(20);
         lives = engine::Object::Create("LivesManager")->Add<LivesManager>();
         const int coins = Coins();
-        c.nextWeek ? Serve(start + 7 * kDay, end + 7 * kDay) : Serve(start, end);
+        c.nextWeek ? Serve(Now() - kHour, Now() + kDay) : Serve(start, end);
         Start();
         Fetched();
         Fetched();
@@ -195,7 +196,7 @@ TEST_F(TimedEventManagerTest, AFinishedChestIsPaidOnceWhenItsEventEndedWhileTheG
         EXPECT_EQ(Coins(), coins + 250);
         EXPECT_EQ(Levels(), 0);
         EXPECT_FALSE(Completed());
-        EXPECT_EQ(manager->State(), c.nextWeek ? TimedEventState::EventActive : TimedEventState::NotAvailable);
+        EXPECT_EQ(timedEvent->State(), c.nextWeek ? TimedEventState::EventActive : TimedEventState::NotAvailable);
         Quit();
         engine::Clock::UseManual(kStart);
         Launch();

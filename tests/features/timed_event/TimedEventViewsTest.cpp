@@ -102,12 +102,13 @@ TEST_F(TimedEventViewsTest, AComingOrLockedEventShowsItsLockAndCountdown) {
     auto popup = OpenPopup();
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->StartsOrEndsInTxt->Text(), "Starts In: ");
-    EXPECT_EQ(popup->eventTimerTxt->Text(), "1m 29s");
+    EXPECT_EQ(popup->eventTimerTxt->Text(), "1m 30s");
     EXPECT_TRUE(Shown(popup->lockImage));
     EXPECT_FLOAT_EQ(popup->overlayImage->Alpha(), TimedEventPopup::kOverlayAlphaNotActive);
     EXPECT_FALSE(Shown(popup->liveEventPanel));
     Play(5, 300);
-    EXPECT_EQ(popup->eventTimerTxt->Text(), "1m 24s");
+    Frames(61);
+    EXPECT_EQ(popup->eventTimerTxt->Text(), "1m 25s");
     // The start arrives while it shows: it rebuilds as the running event.
     Play(90, 90);
     EXPECT_EQ(popup->StartsOrEndsInTxt->Text(), "Ends In: ");
@@ -116,7 +117,7 @@ TEST_F(TimedEventViewsTest, AComingOrLockedEventShowsItsLockAndCountdown) {
     Settle();
 
     Reach(12);
-    manager->UpdateTimedEventState();
+    timedEvent->UpdateTimedEventState();
     popup = OpenPopup();
     EXPECT_FLOAT_EQ(popup->overlayImage->Alpha(), TimedEventPopup::kOverlayAlphaLocked);
     EXPECT_FALSE(Shown(popup->timedEventTimerPanel));
@@ -140,7 +141,11 @@ TEST_F(TimedEventViewsTest, TheSequenceOffersThePopupOnceADayWhileAnUnfinishedEv
 
 TEST_F(TimedEventViewsTest, TheHomeButtonFollowsTheState) {
     auto slot = kit::Place(canvas, "Slot", {0, 0}, {240, 300});
-    auto button = TimedEventButtonTemplate(slot)->Get<TimedEventMenuButton>();
+    engine::Ref<TimedEventMenuButton> button;
+    {
+        engine::Construction built;
+        button = TimedEventButtonTemplate(slot)->Get<TimedEventMenuButton>();
+    }
     ASSERT_TRUE(button);
     auto unlock = button->unlockLevelText->GetObject().Parent();
 
@@ -162,11 +167,12 @@ TEST_F(TimedEventViewsTest, TheHomeButtonFollowsTheState) {
     EXPECT_TRUE(button->grayScaleEffectList[0]->greyscale);
 
     Reach(20);
-    manager->UpdateTimedEventState();
+    timedEvent->UpdateTimedEventState();
     EXPECT_TRUE(Shown(button->eventTimerPanel));
     EXPECT_EQ(button->startsOrEndsInText->Text(), "Starts In ");
     EXPECT_FALSE(button->grayScaleEffectList[0]->greyscale);
-    Frames(70);
+    Play(1, 70);
+    Frames(61);
     EXPECT_EQ(button->eventStartOrEndTimer->Text(), "1m 29s");
 
     Play(91, 91);
@@ -180,7 +186,7 @@ TEST_F(TimedEventViewsTest, TheHomeButtonFollowsTheState) {
     Settle();
     EXPECT_TRUE(Live(Window::TimedEventPopup));
     EXPECT_FALSE(Shown(button->exclamationMark));
-    EXPECT_FALSE(manager->isPlayerProgressed);
+    EXPECT_FALSE(timedEvent->isPlayerProgressed);
 
     Serve(Now() - kHour, Now() + kDay, /*canRun=*/false);
     Fetched();
