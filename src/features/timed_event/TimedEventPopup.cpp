@@ -74,8 +74,10 @@ void TimedEventPopup::InitPopup() {
     const auto& art = currentEventPopupData;
     if (title) title->SetText(art.title);
     if (timedEventBg) timedEventBg->picture = TimedEventManager::ArtAddress(art.timedEventBg);
-    if (timedEventHeader && !art.popUpHeader.empty())
+    if (timedEventHeader && !art.popUpHeader.empty()) {
         timedEventHeader->picture = TimedEventManager::ArtAddress(art.popUpHeader);
+        timedEventHeader->GetObject().SetActive(true);
+    }
     SetDescription(art.eventNotActiveDesctiption);
     auto manager = TimedEventManager::instance;
     currentEventState = manager ? manager->State() : TimedEventState::NotAvailable;

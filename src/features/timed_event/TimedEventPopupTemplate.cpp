@@ -45,17 +45,19 @@ engine::Ref<engine::Object> TimedEventPopupTemplate(engine::Ref<engine::Object> 
     popup->timedEventBg =
         kit::Picture(art, {.name = "Backdrop", .at = {0, 0}, .size = kBackdropSize, .preserveAspect = false});
     popup->timedEventHeader = kit::Picture(art, {.name = "Header", .at = {0, 170}, .size = {700, 160}});
-    // Festive sets hang lanterns of stars over the scene; generic ones show the trophy.
+    popup->timedEventHeader->GetObject().SetActive(false);
+    // Festive sets scatter stars over the scene and bring a gift; generic ones show the trophy.
     auto festive = kit::Place(art, "Festive", {0, 0}, kArtSize);
     kit::Picture(festive,
-                 {.name = "StarLeft", .picture = kit::art::Icon("star"), .at = {-330, 150}, .size = {130, 130}});
+                 {.name = "StarLeft", .picture = kit::art::Icon("star"), .at = {-340, 160}, .size = {110, 110}});
     kit::Picture(festive,
-                 {.name = "StarRight", .picture = kit::art::Icon("star"), .at = {330, 150}, .size = {130, 130}});
-    kit::Picture(festive, {.name = "Gift", .picture = kit::art::Icon("gift"), .at = {0, -80}, .size = {240, 240}});
+                 {.name = "StarRight", .picture = kit::art::Icon("star"), .at = {340, 160}, .size = {110, 110}});
+    kit::Picture(festive, {.name = "Gift", .picture = kit::art::Icon("gift"), .at = {310, -140}, .size = {170, 170}});
     popup->genericToDisableObjects = {festive};
     auto generic = kit::Place(art, "Generic", {0, 0}, kArtSize);
-    kit::Picture(generic, {.name = "Glow", .picture = kit::art::Kit("glow"), .at = {0, -60}, .size = {360, 360}});
-    kit::Picture(generic, {.name = "Trophy", .picture = kit::art::Icon("trophy"), .at = {0, -70}, .size = {240, 240}});
+    kit::Picture(generic, {.name = "Glow", .picture = kit::art::Kit("glow"), .at = {310, -130}, .size = {260, 260}});
+    kit::Picture(generic,
+                 {.name = "Trophy", .picture = kit::art::Icon("trophy"), .at = {310, -140}, .size = {170, 170}});
     popup->genericToEnableObjects = {generic};
     popup->overlayImage = Sheet(art, "Overlay", kit::palette::Backdrop.WithAlpha(0.35f));
     popup->lockImage =

@@ -26,43 +26,41 @@ std::shared_ptr<const TimedEventTables>& Tables() {
 
 // The round event button with its caption, countdown, lock, coming-soon plate and exclamation mark.
 engine::Ref<engine::Object> TimedEventButtonTemplate(engine::Ref<engine::Object> slot) {
-    auto root = kit::Place(slot, "TimedEventButton", {0, 0}, {240, 300});
+    auto root = kit::Place(slot, "TimedEventButton", {0, 0}, {260, 270});
     auto widget = root->Add<TimedEventMenuButton>();
     if (Tables()) widget->timedEventData = Tables()->timedEventData;
     auto button = kit::IconButton(root, {.name = "timedEvent",
                                          .icon = kit::art::Icon("timed_event"),
-                                         .at = {0, 50},
+                                         .at = {0, 55},
                                          .tone = kit::Tone::Reward,
-                                         .size = 180,
+                                         .size = 170,
                                          .onClick = kit::Call(widget, &TimedEventMenuButton::OnClickTimedEventButton)});
     widget->timedEventBtn = button;
     auto plate = button->GetObject().Get<engine::ui::Image>();
     auto iconObject = button->GetObject().Find("Icon");
     auto icon = iconObject ? iconObject->Get<engine::ui::Image>() : engine::Ref<engine::ui::Image>{};
     widget->timedEventBtnImg = icon;
-    widget->timedEventBtnCap = kit::Picture(button->GetObjectRef(), {.name = "Cap", .at = {0, 80}, .size = {200, 90}});
+    widget->timedEventBtnCap = kit::Picture(button->GetObjectRef(), {.name = "Cap", .at = {0, 75}, .size = {190, 80}});
     widget->timedEventBtnCap->GetObject().SetActive(false);
     widget->grayScaleEffectList = {plate, icon};
-    kit::Heading(root,
-                 {.text = "Event", .at = {0, -60}, .size = {240, 60}, .fontSize = kit::type::Small, .name = "Caption"});
 
-    // Under the caption: the countdown, the unlock level or the coming-soon note, one at a time.
-    auto timer = kit::Place(root, "EventTimerPanel", {0, -125}, {260, 70});
+    // Under the button: the countdown, the unlock level or the coming-soon note, one at a time.
+    auto timer = kit::Place(root, "EventTimerPanel", {0, -75}, {260, 110});
     widget->startsOrEndsInText = kit::Label(
         timer,
-        {.text = "Ends In ", .at = {0, 18}, .size = {260, 44}, .fontSize = kit::type::Small, .name = "StartsOrEndsIn"});
+        {.text = "Ends In ", .at = {0, 24}, .size = {260, 48}, .fontSize = kit::type::Small, .name = "StartsOrEndsIn"});
     widget->eventStartOrEndTimer = kit::Heading(
-        timer, {.text = "0s", .at = {0, -26}, .size = {260, 50}, .fontSize = kit::type::Small, .name = "EventTimer"});
+        timer, {.text = "0s", .at = {0, -26}, .size = {260, 52}, .fontSize = kit::type::Small, .name = "EventTimer"});
     widget->eventTimerPanel = timer;
-    auto unlock = kit::Place(root, "UnlockPanel", {0, -125}, {260, 70});
-    kit::Picture(unlock, {.name = "Lock", .picture = kit::art::Icon("lock"), .at = {0, 205}, .size = {90, 90}});
+    auto unlock = kit::Place(root, "UnlockPanel", {0, -75}, {260, 110});
+    kit::Picture(unlock, {.name = "Lock", .picture = kit::art::Icon("lock"), .at = {62, 175}, .size = {80, 80}});
     widget->unlockLevelText = kit::Label(unlock, {.text = "Unlocks at level 16",
                                                   .at = {0, 0},
-                                                  .size = {300, 90},
+                                                  .size = {260, 104},
                                                   .fontSize = kit::type::Small,
                                                   .name = "UnlockLevel"});
     unlock->SetActive(false);
-    auto soon = kit::Place(root, "ComingSoon", {0, -125}, {260, 70});
+    auto soon = kit::Place(root, "ComingSoon", {0, -75}, {260, 110});
     kit::Label(soon, {.text = "Coming soon",
                       .at = {0, 0},
                       .size = {260, 60},
@@ -71,7 +69,7 @@ engine::Ref<engine::Object> TimedEventButtonTemplate(engine::Ref<engine::Object>
     widget->comingSoonPanel = soon;
     soon->SetActive(false);
 
-    auto mark = kit::Badge(button->GetObjectRef(), {.name = "Exclamation", .text = "!", .at = {65, 65}, .size = 80});
+    auto mark = kit::Badge(button->GetObjectRef(), {.name = "Exclamation", .text = "!", .at = {62, 62}, .size = 76});
     widget->exclamationMark = mark->GetObject().Parent();
     widget->exclamationMark->SetActive(false);
     return root;
