@@ -36,6 +36,8 @@ void TimedEventPopup::Awake() {
     if (!manager) return;
     if (timedEventData.eventPopUpData.empty()) timedEventData = manager->pTimedEventData();
     if (const auto* art = manager->CurrentArt()) currentEventPopupData = *art;
+    // Every state shows the closed box until it opens.
+    if (giftboxImage) giftboxImage->picture = TimedEventManager::ArtAddress(currentEventPopupData.giftboxImage);
 }
 
 void TimedEventPopup::OnEnable() {

@@ -54,11 +54,11 @@ engine::Ref<engine::Object> TimedEventButtonTemplate(engine::Ref<engine::Object>
     widget->eventTimerPanel = timer;
     auto unlock = kit::Place(root, "UnlockPanel", {0, -75}, {260, 110});
     kit::Picture(unlock, {.name = "Lock", .picture = kit::art::Icon("lock"), .at = {62, 175}, .size = {80, 80}});
-    widget->unlockLevelText = kit::Label(unlock, {.text = "Unlocks at level 16",
-                                                  .at = {0, 0},
-                                                  .size = {260, 104},
-                                                  .fontSize = kit::type::Small,
-                                                  .name = "UnlockLevel"});
+    widget->unlockLevelText = kit::Body(unlock, {.text = "Unlocks at level 16",
+                                                 .at = {0, 0},
+                                                 .size = {260, 104},
+                                                 .fontSize = kit::type::Small,
+                                                 .name = "UnlockLevel"});
     unlock->SetActive(false);
     auto soon = kit::Place(root, "ComingSoon", {0, -75}, {260, 110});
     kit::Label(soon, {.text = "Coming soon",
