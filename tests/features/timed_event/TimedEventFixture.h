@@ -37,7 +37,7 @@ private:
 };
 
 // Counts the raises of one bus event and keeps the last payload.
-struct BusRecorder {
+struct EventTally {
     int count = 0;
     EventSystem::Payload last;
     void On(const EventSystem::Payload& arg) {
@@ -62,7 +62,7 @@ protected:
                                     std::pair{EventID::EVENT_TIMED_EVENT_STATE_CHANGED, &stateChanged},
                                     std::pair{EventID::EVENT_ON_TIMED_EVENT_REWARDS_CLAIMED, &claimed},
                                     std::pair{EventID::EVENT_ON_TIMED_EVENT_DATA_CHANGED_FROM_SERVER, &dataChanged}})
-            EventSystem::QuillEventHandler::AddListener(id, EventSystem::Callback(recorder, &BusRecorder::On), 0);
+            EventSystem::QuillEventHandler::AddListener(id, EventSystem::Callback(recorder, &EventTally::On), 0);
         GlobalVariables::SelectedGameType = GameType::LevelMatch;
         Launch();
         lives = engine::Object::Create("LivesManager")->Add<LivesManager>();
@@ -138,7 +138,7 @@ protected:
     TimedEventTables tables;
     engine::Ref<TimedEventManager> timedEvent;
     engine::Ref<LivesManager> lives;
-    BusRecorder halted, stateChanged, claimed, dataChanged;
+    EventTally halted, stateChanged, claimed, dataChanged;
 };
 
 }  // namespace Quillon::testing

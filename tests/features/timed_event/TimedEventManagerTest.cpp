@@ -22,7 +22,7 @@ TEST_F(TimedEventManagerTest, TheScheduleGivesTheStateForPlayersBelowAndAboveThe
         engine::World::Reset();
         EventSystem::QuillEventHandler::CleanUpTable();
         EventSystem::QuillEventHandler::AddListener(EventID::EVENT_ON_TIMED_EVENT_HAULTED,
-                                                    EventSystem::Callback(&halted, &BusRecorder::On), 0);
+                                                    EventSystem::Callback(&halted, &EventTally::On), 0);
         halted = {};
         Reach(c.level);
         Serve(Now() + c.startIn, Now() + c.endIn);
@@ -180,7 +180,7 @@ TEST_F(TimedEventManagerTest, AFinishedChestIsPaidOnceWhenItsEventEndedWhileTheG
         Quit();
         EventSystem::QuillEventHandler::CleanUpTable();
         EventSystem::QuillEventHandler::AddListener(EventID::EVENT_ON_TIMED_EVENT_REWARDS_CLAIMED,
-                                                    EventSystem::Callback(&claimed, &BusRecorder::On), 0);
+                                                    EventSystem::Callback(&claimed, &EventTally::On), 0);
         claimed = {};
         engine::Clock::Advance(3 * kDay * 1000);
         Reopen();

@@ -17,7 +17,7 @@ protected:
         lives = engine::Object::Create("LivesManager")->Add<LivesManager>();
         RegisterTimedEventWindows(LUMO_SOURCE_CONTENT_DIR);
         EventSystem::QuillEventHandler::AddListener(EventID::EVENT_ON_DASHBOARD_REWARDS_EFFECT_REQUESTED,
-                                                    EventSystem::Callback(&rewardsEffect, &BusRecorder::On), 0);
+                                                    EventSystem::Callback(&rewardsEffect, &EventTally::On), 0);
         Open(Window::MainNavigation, ScreenType::Replace);
         Settle();
     }
@@ -40,7 +40,7 @@ protected:
     }
     const EventPopupData& Art(int index = 0) const { return tables.timedEventData.eventPopUpData[index]; }
 
-    BusRecorder rewardsEffect;
+    EventTally rewardsEffect;
 };
 
 TEST_F(TimedEventViewsTest, TheBarRunsFromZeroToFourOverTheTwentyFiveWins) {
