@@ -1,5 +1,7 @@
 #include "features/timed_event/TimedEventMenuButton.h"
 
+#include <fmt/format.h>
+
 #include "framework/events/QuillEventHandler.h"
 #include "framework/state/QuillonConfig.h"
 #include "framework/windows/ScreenManager.h"
@@ -86,8 +88,8 @@ void TimedEventMenuButton::UpdateTimedEventButtonState() {
             Show(eventTimerPanel, false);
             Show(unlockParent, true);
             if (unlockLevelText)
-                unlockLevelText->SetText("Unlocks at level " +
-                                         std::to_string(QuillonConfig::MINIMUM_LEVEL_FOR_TIMED_EVENT));
+                unlockLevelText->SetText(
+                    fmt::format("Unlocks at level {0}", QuillonConfig::MINIMUM_LEVEL_FOR_TIMED_EVENT));
             Show(comingSoonPanel, false);
             EnableOrDisableExclamationMark(false);
             ApplyGrayScaleEffect(true);

@@ -1,5 +1,7 @@
 #include "features/timed_event/TimedEventPopup.h"
 
+#include <fmt/format.h>
+
 #include "engine/tween/TransformTweens.h"
 #include "framework/events/QuillEventHandler.h"
 #include "framework/state/GlobalVariables.h"
@@ -166,8 +168,8 @@ void TimedEventPopup::CheckForProgression() {
     const int levels = TimedEventManager::LevelsCompleted();
     if (progressbar) progressbar->SetValueWithoutNotify(ProgressValue(levels));
     if (progressionText)
-        progressionText->SetText(std::to_string(levels) + "/" +
-                                 std::to_string(QuillonConfig::MAX_LEVELS_PLAYER_SHOULD_COMPLETE_FOR_TIMED_EVENT));
+        progressionText->SetText(
+            fmt::format("{0}/{1}", levels, QuillonConfig::MAX_LEVELS_PLAYER_SHOULD_COMPLETE_FOR_TIMED_EVENT));
 }
 
 void TimedEventPopup::DisableEverything() {

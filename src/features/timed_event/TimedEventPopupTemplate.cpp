@@ -140,16 +140,20 @@ engine::Ref<engine::Object> TimedEventPopupTemplate(engine::Ref<engine::Object> 
     popup->toolTipCloseButton = catcher;
     catcher->SetActive(false);
 
-    auto tip = kit::Place(panel, "ToolTip", {80, -130}, {820, 240});
-    kit::Tooltip(tip, {.name = "Bubble", .text = "", .at = {0, 0}, .width = 820, .height = 220});
-    auto strip = kit::Place(tip, "Rewards", {0, 0}, {760, 180});
+    // The bubble stays inside the panel; its tail is moved over to point at the gift box.
+    constexpr Vec2 kTipAt{110, -160};
+    auto tip = kit::Place(panel, "ToolTip", kTipAt, {700, 180});
+    auto bubble = kit::Tooltip(tip, {.name = "Bubble", .text = "", .at = {0, 0}, .width = 700, .height = 180});
+    if (auto tail = bubble->GetObject().Parent()->Find("Tail"))
+        tail->Rect().SetAnchoredPosition({330 - kTipAt.x, tail->Rect().AnchoredPosition().y});
+    auto strip = kit::Place(tip, "Rewards", {0, 0}, {640, 140});
     auto row = strip->Add<engine::ui::HorizontalLayoutGroup>();
-    row->spacing = 20;
+    row->spacing = 18;
     row->childAlignment = engine::ui::Align::MiddleCenter;
     auto toolTip = tip->Add<TimedEventToolTip>();
     toolTip->parent = strip;
     toolTip->rewardObject = [](Ref<Object> at) {
-        return kit::Picture(at, {.name = "RewardIcon", .size = {130, 130}})->GetObjectRef();
+        return kit::Picture(at, {.name = "RewardIcon", .size = {110, 110}})->GetObjectRef();
     };
     popup->toolTip = toolTip;
     popup->toolTipPanel = tip;
