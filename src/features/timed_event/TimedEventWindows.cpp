@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "devtools/DebugPanelHandler.h"
 #include "economy/home/HomePages.h"
 #include "economy/home/HomeSreenTab.h"
 #include "economy/tables/TableFile.h"
@@ -94,6 +95,11 @@ void RegisterTimedEventWindows(const std::filesystem::path& contentDir) {
     });
     HomePages::RegisterWidget(HomePages::Widget::TimedEvent,
                               [](HomeSreenTab&, engine::Ref<engine::Object> slot) { TimedEventButtonTemplate(slot); });
+
+    // The developer panel's switch between 3 and 25 wins reads the schedule again.
+    DebugPanelHandler::initTimedEvent = [] {
+        if (auto manager = TimedEventManager::instance) manager->InitTimedEvent();
+    };
 
     // What analytics reads of the schedule: nothing until a real one has been applied.
     AllAnalyticsManager::readings.timedEventTimerData =
