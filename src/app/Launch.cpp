@@ -21,6 +21,7 @@
 #include "engine/storage/Crypto.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/storage/TamperResistantClock.h"
 #include "framework/launch/PersistentSceneManager.h"
 #include "framework/launch/PreloadAddresableAssetInit.h"
 #include "framework/loading/UiLoadingScreenTemplate.h"
@@ -36,6 +37,9 @@ namespace {
 struct Run {
     std::optional<engine::DataFolder> folder;
     std::unique_ptr<engine::PreferenceStore> preferences;
+    // The countdowns (cool-downs, event periods) measure on it, so that moving the device clock does not
+    // shorten them.
+    std::unique_ptr<engine::TamperResistantClock> clock;
 };
 
 std::unique_ptr<Run>& Current() {
@@ -89,6 +93,8 @@ void Launch(const LaunchOptions& options) {
         run->preferences = std::make_unique<engine::PreferenceStore>(
             run->folder->File(std::string(engine::PreferenceStore::kFileName)));
         run->preferences->MakeShared();
+        run->clock = std::make_unique<engine::TamperResistantClock>(*run->preferences);
+        run->clock->MakeShared();
     } catch (const std::exception& error) {
         throw LaunchError(fmt::format("data folder {}: the preferences cannot be opened: {}",
                                       run->folder->Path().string(), error.what()));
@@ -100,9 +106,11 @@ void Launch(const LaunchOptions& options) {
         RegisterBoardTemplates();
         RegisterLevelWindowTemplates();
         RegisterHomeTemplates();
-        RegisterShopAndCollections(options.contentDir);
-        RegisterLevelEndWindows(options.contentDir);
-        RegisterChestWindows(options.contentDir);
+        // Read and checked once; every window that shows a table shares this copy.
+        auto tables = std::make_shared<const GameTables>(GameTables::Load(options.contentDir));
+        RegisterShopAndCollections(*tables);
+        RegisterLevelEndWindows(tables);
+        RegisterChestWindows(tables);
     } catch (const engine::content::ContentError& error) {
         throw LaunchError(error.what());
     } catch (const TableError& error) {
@@ -136,6 +144,7 @@ void Shutdown() {
     engine::content::ContentSystem::Reset();
     auto& run = Current();
     if (!run) return;
+    run->clock.reset();
     run->preferences.reset();
     engine::Settings::ClearShared();
     run.reset();

@@ -163,4 +163,17 @@ engine::Ref<engine::Object> GameOverScreenTemplate(engine::Ref<engine::Object> p
     return root;
 }
 
+void PlaceRewardMultiplier(GameOverScreen& screen, engine::Ref<engine::Object> multiplier) {
+    // The row shrinks a little and Home and Continue move apart, so the three stand side by side with no
+    // button over another and each still at least a control high.
+    if (!multiplier || !screen.homebutton) return;
+    auto row = screen.homebutton->Parent();
+    if (!row) return;
+    row->Rect().SetLocalScale(0.8f);
+    screen.homebutton->Rect().SetAnchoredPosition({-450, 0});
+    if (screen.contiueButton) screen.contiueButton->Rect().SetAnchoredPosition({450, 0});
+    multiplier->Rect().SetAnchoredPosition({0, 0});
+    multiplier->Rect().SetLocalScale(0.87f);
+}
+
 }  // namespace Quillon

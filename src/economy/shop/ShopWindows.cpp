@@ -19,12 +19,10 @@
 
 namespace Quillon {
 
-void RegisterShopAndCollections(const std::filesystem::path& contentDir) {
-    const auto tables = contentDir / "tables";
-    ShopScreen::catalogue = ShopTables::ReadShop(TableFile::Open(tables, "shop.json"));
-    MiniShopScreen::tables = ShopTables::ReadMiniStore(TableFile::Open(tables, "mini_store.json"));
-    DefaultDataManager::journeyTable =
-        std::make_shared<const CollectionReward>(ChestTables::ReadJourney(TableFile::Open(tables, "journey.json")));
+void RegisterShopAndCollections(const GameTables& tables) {
+    ShopScreen::catalogue = tables.shop;
+    MiniShopScreen::tables = tables.miniStore;
+    DefaultDataManager::journeyTable = std::make_shared<const CollectionReward>(tables.journey);
 
     RegisterWindowTemplate(Window::StorePopup, ShopScreenTemplate);
     RegisterWindowTemplate(Window::MiniStore, MiniShopScreenTemplate);
