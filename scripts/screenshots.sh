@@ -72,18 +72,18 @@ until CoinBankPopup
 wait 2
 shot CoinBankPopup
 home
-tap lives
-until OutOfLivesPopup
+open OutOfLivesPopup
 wait 1
 shot OutOfLivesPopup
+home
+tap GoldenTileProgress
+until CommonInfoPopup
+wait 1
+shot CommonInfoPopup
 home
 open ComingSoonPopup
 wait 1
 shot ComingSoonPopup
-home
-open CommonInfoPopup
-wait 1
-shot CommonInfoPopup
 home
 open DailyPuzzlePromptPopUp
 wait 1
@@ -111,7 +111,6 @@ tap give-up
 until ExitConfirmationPopup
 wait 1
 shot ExitConfirmationPopup
-tap quit
 home
 tap LevelPlayBtn
 until Gameplay

@@ -41,8 +41,9 @@ Track ChestTrack(engine::Ref<engine::Object> parent, const std::string& name, co
                      .align = engine::ui::Align::MiddleLeft,
                      .name = "Caption"});
     track.bar = kit::ProgressBar(row, {.name = "Bar", .at = {90, -20}, .width = 620, .height = 70, .tone = tone});
-    track.text = kit::Label(track.bar->GetObjectRef(),
-                            {.text = "0 / 0", .size = {400, 70}, .fontSize = kit::type::Small, .name = "Progress"});
+    // The outlined voice reads over both the filled and the empty part of the bar.
+    track.text = kit::Heading(track.bar->GetObjectRef(),
+                              {.text = "0 / 0", .size = {400, 70}, .fontSize = kit::type::Small, .name = "Progress"});
     track.icon =
         kit::Picture(row, {.name = "Chest", .picture = chest, .at = {-330, 0}, .size = {190, 190}})->GetObjectRef();
     return track;

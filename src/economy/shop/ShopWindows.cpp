@@ -7,7 +7,10 @@
 #include "economy/collections/SpriteManager.h"
 #include "economy/home/HomePages.h"
 #include "economy/home/NavigationTab.h"
+#include "economy/popups/ComingSoonPopup.h"
+#include "economy/popups/CommonInfoPopup.h"
 #include "economy/popups/DailyPuzzlePromptPopUp.h"
+#include "economy/popups/HowToPlayPopup.h"
 #include "economy/popups/OutOfLivesPopup.h"
 #include "economy/shop/BankPopUp.h"
 #include "economy/shop/MiniShopScreen.h"
@@ -29,6 +32,9 @@ void RegisterShopAndCollections(const GameTables& tables) {
     RegisterWindowTemplate(Window::CoinBankPopup, BankPopUpTemplate);
     RegisterWindowTemplate(Window::OutOfLivesPopup, OutOfLivesPopupTemplate);
     RegisterWindowTemplate(Window::DailyPuzzlePromptPopUp, DailyPuzzlePromptPopUpTemplate);
+    RegisterWindowTemplate(Window::HowToPlayPopup, HowToPlayPopupTemplate);
+    RegisterWindowTemplate(Window::CommonInfoPopup, CommonInfoPopupTemplate);
+    RegisterWindowTemplate(Window::ComingSoonPopup, ComingSoonPopupTemplate);
 
     HomePages::RegisterPage(TabType::Collections, [](engine::Ref<engine::Object> page) -> engine::Ref<NavigationTab> {
         auto tab = page->Add<CollectionsTab>();

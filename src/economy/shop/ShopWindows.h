@@ -1,8 +1,8 @@
 #pragma once
 
-// Connects the shop, the mini store, the coin bank, the out-of-lives and daily-puzzle prompt popups and
-// the collections to the game: their tables, window templates, the Collections page of the home window,
-// the home popup sequence's members and the theme music.
+// Connects the shop, the mini store, the coin bank, the out-of-lives, daily-puzzle prompt, how-to-play,
+// information and coming-soon popups and the collections to the game: their tables, window templates,
+// the Collections page of the home window, the home popup sequence's members and the theme music.
 
 #include "economy/tables/GameTables.h"
 
