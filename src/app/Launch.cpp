@@ -9,6 +9,7 @@
 #include "board/hud/LevelWindows.h"
 #include "board/screens/LevelEndWindows.h"
 #include "board/tiles/BoardTemplates.h"
+#include "devtools/DevTools.h"
 #include "economy/chests/ChestWindows.h"
 #include "economy/home/MainNavigationScreen.h"
 #include "economy/settings/SettingPopup.h"
@@ -107,7 +108,7 @@ void Launch(const LaunchOptions& options) {
         RegisterLevelWindowTemplates();
         RegisterHomeTemplates();
         // Read and checked once; every window that shows a table shares this copy.
-        auto tables = std::make_shared<const GameTables>(GameTables::Load(options.contentDir));
+        auto tables = GameTables::Shared(options.contentDir);
         RegisterShopAndCollections(*tables);
         RegisterLevelEndWindows(tables);
         RegisterChestWindows(tables);
@@ -117,6 +118,7 @@ void Launch(const LaunchOptions& options) {
         throw LaunchError(fmt::format("content {}", error.what()));
     }
     RegisterSettingPopupTemplate();
+    DevTools::RegisterDevTools(options.dev);
     RegisterScenes(project);
     try {
         // Read again by the timer manager; checked here so a broken table stops the launch with its name.
