@@ -139,7 +139,8 @@ bool TapTile(Driver& driver, const std::string& id) {
 bool ClearWayToBoard(Driver& driver) {
     Window current = Current();
     if (current == Window::HowToPlayPopup) return TapNamed(driver, "close", 2) || TapNamed(driver, "Play", 2);
-    if (current == Window::OutOfSpaceScreen) return TapNamed(driver, "continue", 3);
+    if (current == Window::OutOfSpaceScreen)
+        return TapNamed(driver, "continue", 3) || TapNamed(driver, "continue-daily", 3);
     return false;
 }
 

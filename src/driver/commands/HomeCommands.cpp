@@ -1,11 +1,12 @@
 // home: from any window, taps its way to the home window with nothing over it, as a player would:
-// closing popups, leaving screens and giving up a running level.
+// closing popups, leaving screens and giving up a running level. daily N: from there, starts daily puzzle N.
 
 #include "driver/Driver.h"
 #include "driver/UiQueries.h"
 #include "economy/home/MainNavigationScreen.h"
 #include "economy/home/ScreenTransition.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/state/GlobalVariables.h"
 #include "framework/windows/ScreenManager.h"
 
 #include <array>
@@ -144,10 +145,27 @@ engine::JsonValue Home(Driver& driver, const CommandLine& command) {
     throw CommandError("home: stuck on " + where + ", with nothing that leads home to tap");
 }
 
+// The daily puzzles' calendar is not in the game yet: this starts puzzle N from the home window as its
+// Play does, through the doors into the level window, so that the puzzle's countdown can be played.
+engine::JsonValue Daily(Driver& driver, const CommandLine& command) {
+    command.Expect(1, "daily N");
+    int day = static_cast<int>(command.Number(0, "N"));
+    if (day < 1 || day > 31) throw CommandError("daily: N must lie between 1 and 31");
+    if (!AtHome(driver)) throw CommandError("daily: the home window is not on top; use home first");
+    auto transition = ScreenTransition::Ensure();
+    if (!transition) throw CommandError("daily: the home window has no doors");
+    GlobalVariables::SelectedGameType = GameType::DailyPuzzle;
+    GlobalVariables::ifPreviousGameDailyPuzzle = true;
+    GlobalVariables::CurrentDailyPuzzleKey = std::to_string(day) + "_1";
+    transition->OpenScreen(Window::Gameplay);
+    return {};
+}
+
 }  // namespace
 
 void AddHomeCommands(CommandTable& table) {
     table.Add("home", Home);
+    table.Add("daily", Daily);
 }
 
 }  // namespace Quillon::driver
