@@ -126,6 +126,9 @@ solve
 until GameOverScreen
 wait 3
 shot GameOverScreen
+tap X3
+wait 6
+shot GameOverScreen-Multiplied
 EOF
 
 shoot chest --level 5 <<'EOF'
