@@ -23,6 +23,8 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/TamperResistantClock.h"
+#include "features/fortune_path/FortunePathWindows.h"
+#include "features/lucky_bonus/LuckyBonusWindows.h"
 #include "framework/launch/PersistentSceneManager.h"
 #include "framework/launch/PreloadAddresableAssetInit.h"
 #include "framework/loading/UiLoadingScreenTemplate.h"
@@ -38,8 +40,7 @@ namespace {
 struct Run {
     std::optional<engine::DataFolder> folder;
     std::unique_ptr<engine::PreferenceStore> preferences;
-    // The countdowns (cool-downs, event periods) measure on it, so that moving the device clock does not
-    // shorten them.
+    // The countdowns' clock, which keeps its offset in the preferences.
     std::unique_ptr<engine::TamperResistantClock> clock;
 };
 
@@ -112,6 +113,8 @@ void Launch(const LaunchOptions& options) {
         RegisterShopAndCollections(*tables);
         RegisterLevelEndWindows(tables);
         RegisterChestWindows(tables);
+        RegisterFortunePathWindows();
+        RegisterLuckyBonusWindows(options.contentDir);
     } catch (const engine::content::ContentError& error) {
         throw LaunchError(error.what());
     } catch (const TableError& error) {

@@ -19,6 +19,7 @@
 #include "economy/tables/GameTables.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/ui/Slider.h"
+#include "features/fortune_path/FortunePathManager.h"
 #include "framework/utils/QuillonUtils.h"
 #include "framework/windows/WindowTemplates.h"
 #include "services/ads/AdEventData.h"
@@ -138,6 +139,12 @@ ScreenServices::Connections ScreenServices::RunningNeighbours() {
     c.isChestStackEmpty = [] {
         auto chests = ChestManager::Instance;
         return !chests || chests->IsChestStackEmpty();
+    };
+    c.fortunePathProgress = [] {
+        return FortunePathManager::Instance ? FortunePathManager::Instance->GetFortunePathProgress() : 0;
+    };
+    c.resetFortunePath = [] {
+        if (FortunePathManager::Instance) FortunePathManager::Instance->ResetFortunePath();
     };
     c.noOfAttempts = [] { return GamePlayManager::GetNoOfAttemts(); };
     c.collectedGoldenTileCount = [] {
