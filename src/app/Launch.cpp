@@ -25,6 +25,7 @@
 #include "engine/storage/TamperResistantClock.h"
 #include "features/fortune_path/FortunePathWindows.h"
 #include "features/lucky_bonus/LuckyBonusWindows.h"
+#include "features/lumo_pass/LumoPassWindows.h"
 #include "framework/launch/PersistentSceneManager.h"
 #include "framework/launch/PreloadAddresableAssetInit.h"
 #include "framework/loading/UiLoadingScreenTemplate.h"
@@ -115,6 +116,7 @@ void Launch(const LaunchOptions& options) {
         RegisterChestWindows(tables);
         RegisterFortunePathWindows();
         RegisterLuckyBonusWindows(options.contentDir);
+        RegisterLumoPassWindows();
     } catch (const engine::content::ContentError& error) {
         throw LaunchError(error.what());
     } catch (const TableError& error) {

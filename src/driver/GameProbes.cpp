@@ -11,6 +11,7 @@
 #include "framework/audio/QuillAudioController.h"
 #include "framework/haptics/QuillonHapticsController.h"
 #include "framework/prefs/PlayerPrefWrapper.h"
+#include "framework/save/StorageManager.h"
 #include "framework/state/GlobalVariables.h"
 #include "framework/windows/ScreenManager.h"
 #include "framework/windows/Window.h"
@@ -114,6 +115,15 @@ void AddGameProbes(Driver& driver) {
     driver.AddStateField("theme", [] {
         return engine::JsonValue(GlobalVariables::selectedThemeId.empty() ? GlobalVariables::defaultThemeId
                                                                           : GlobalVariables::selectedThemeId);
+    });
+    // Season-pass cups: credited on the pass, and won in levels but not credited yet.
+    driver.AddStateField("cups", []() -> engine::JsonValue {
+        auto storage = StorageManager::Instance();
+        return storage ? engine::JsonValue(storage->CurrentTrophyCount()) : engine::JsonValue();
+    });
+    driver.AddStateField("pendingCups", []() -> engine::JsonValue {
+        auto storage = StorageManager::Instance();
+        return storage ? engine::JsonValue(storage->CollectedTrophyCount()) : engine::JsonValue();
     });
     driver.SetWindowProbe([](std::string_view name, std::string& error) {
         error.clear();
