@@ -218,9 +218,9 @@ public:
             double sy = piece.rect.height / picture.viewBox[3];
             std::string transform = fmt::format("translate({} {})", Number(piece.rect.x - picture.viewBox[0] * sx),
                                                 Number(piece.rect.y - picture.viewBox[1] * sy));
-            if (Number(sx) != "1" || Number(sy) != "1")
+            if (Number(sx, 5) != "1" || Number(sy, 5) != "1")
                 transform = fmt::format("translate({} {}) scale({} {})", Number(piece.rect.x), Number(piece.rect.y),
-                                        Number(sx), Number(sy)) +
+                                        Number(sx, 5), Number(sy, 5)) +
                             fmt::format(" translate({} {})", Number(-picture.viewBox[0]), Number(-picture.viewBox[1]));
             body += fmt::format(R"(<g transform="{}">{}</g>)", transform, pieceBody);
         }

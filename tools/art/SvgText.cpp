@@ -190,10 +190,11 @@ std::string PrefixIds(const std::string& text, const std::string& prefix) {
     return out;
 }
 
-std::string Number(double value) {
-    double rounded = std::round(value * 100) / 100;
+std::string Number(double value, int decimals) {
+    double scale = std::pow(10.0, decimals);
+    double rounded = std::round(value * scale) / scale;
     if (rounded == 0) return "0";  // never "-0"
-    std::string text = fmt::format("{:.2f}", rounded);
+    std::string text = fmt::format("{:.{}f}", rounded, decimals);
     while (text.back() == '0')
         text.pop_back();
     if (text.back() == '.') text.pop_back();

@@ -52,8 +52,8 @@ std::string Recolour(const std::string& file, const std::string& text, const std
 // Every id and url(#id) reference prefixed, so that the pieces of one composed picture keep apart.
 std::string PrefixIds(const std::string& text, const std::string& prefix);
 
-// A coordinate as the art writes it: at most two decimals, no trailing zeros.
-std::string Number(double value);
+// A number as the art writes it: at most DECIMALS decimals, no trailing zeros.
+std::string Number(double value, int decimals = 2);
 
 std::string Hex(Rgb colour);
 

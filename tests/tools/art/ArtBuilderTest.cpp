@@ -125,7 +125,8 @@ TEST(ArtBuilderTest, DerivedColoursFollowTheirRules) {
 }
 
 // A placement room of one item: a chair drawn in white, a second chair whose picture has its view box at
-// its own place on the canvas, far to the right, and a cushion child in its own colours.
+// its own place on the canvas, far to the right, and a cushion child in its own colours, drawn
+// smaller than its rectangle.
 class RoomArtTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -142,8 +143,8 @@ protected:
               R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="200" viewBox="600 0 100 200">)svg"
               R"svg(<g transform="translate(600 0)"><rect width="100" height="200" fill="#eeeeee"/></g></svg>)svg");
         Write(art() / "rooms/cushion.svg",
-              R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="20" viewBox="0 0 50 20">)svg"
-              R"svg(<rect width="50" height="20" fill="#c03040"/></svg>)svg");
+              R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="12" viewBox="0 0 30 12">)svg"
+              R"svg(<rect width="30" height="12" fill="#c03040"/></svg>)svg");
         table_ = R"svg({"roomList": [{"RoomId": 1, "isNewRoom": true,
             "RoomDefaultRender": "rooms/room1/default_render.svg",
             "DecorRoomPrefab": {"size": [1170, 1560], "backdrop": "rooms/backdrop.svg",
@@ -183,7 +184,8 @@ TEST_F(RoomArtTest, PickerPicturesAndTheDefaultRenderAreComposedAsTheGameDrawsTh
     // The far chair is drawn 10 units right of the first, its view box's origin taken off; the square
     // frame is a tenth larger than the pair.
     EXPECT_THAT(gold, HasSubstr(R"svg(<g transform="translate(200 900)">)svg"));
-    EXPECT_THAT(gold, HasSubstr(R"svg(<g transform="translate(225 1000)">)svg"));
+    // A picture drawn smaller than its rectangle is stretched over it, as the game stretches it.
+    EXPECT_THAT(gold, HasSubstr(R"svg(<g transform="translate(225 1000) scale(1.66667 1.66667) translate(0 0)">)svg"));
     EXPECT_THAT(gold, HasSubstr(R"svg(<g transform="translate(-290 900)"><g transform="translate(600 0)">)svg"));
     EXPECT_THAT(gold, HasSubstr(R"svg(width="220" height="220" viewBox="189.5 884.5 231 231")svg"));
 
