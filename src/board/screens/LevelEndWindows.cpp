@@ -26,8 +26,8 @@
 namespace Quillon {
 
 namespace {
-std::shared_ptr<GameTables>& Tables() {
-    static std::shared_ptr<GameTables> tables;
+std::shared_ptr<const GameTables>& Tables() {
+    static std::shared_ptr<const GameTables> tables;
     return tables;
 }
 
@@ -196,7 +196,7 @@ void ConnectLevelEndWindows() {
 
 void RegisterLevelEndWindows(const std::filesystem::path& contentDir) {
     try {
-        Tables() = std::make_shared<GameTables>(GameTables::Load(contentDir));
+        Tables() = GameTables::Shared(contentDir);
         GoldenTileRewardScreen::stages = Tables()->goldenTiles;
     } catch (const std::exception& error) {
         // The windows still open; they show no chest and no golden stage.
