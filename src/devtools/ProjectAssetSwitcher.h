@@ -24,18 +24,21 @@ namespace Quillon {
 
 class ProjectAssetSwitcher {
 public:
-    static inline const std::vector<std::string> predefinedSymbolList = {"DEVLOPMENT_BUILD",
-                                                                         "STAGING_BUILD",
-                                                                         "MASTER_BUILD",
-                                                                         "UPLOAD_BUILD",
-                                                                         "ENABLE_LOG_VIEWER",
-                                                                         "ENABLE_LOG_WRITE",
-                                                                         "ENABLE_GAMEPLAY_TESTING",
-                                                                         "ENABLE_GOOGLE_PLAY_SIGN_IN_TESTING",
-                                                                         "DEBUG_DEFINE",
-                                                                         "TESKAR",
-                                                                         "Lumo_Puzzle",
-                                                                         "Vossel_Match"};
+    // The define symbols the switcher manages, in this order.
+    static inline const std::vector<std::string> predefinedSymbolList = {
+        "DEVLOPMENT_BUILD",
+        "STAGING_BUILD",
+        "MASTER_BUILD",
+        "UPLOAD_BUILD",
+        "ENABLE_LOG_VIEWER",
+        "ENABLE_LOG_WRITE",
+        "ENABLE_GAMEPLAY_TESTING",
+        "ENABLE_GOOGLE_PLAY_SIGN_IN_TESTING",
+        "DEBUG_DEFINE",
+        "TESKAR",
+        "Lumo_Puzzle",
+        "Vossel_Match",
+    };
     static constexpr const char* downloadFolderName = "GoogleDriveAssets";
     static constexpr const char* extractedFolderName = "Extracted";
     static constexpr const char* downloadedProjectFileName = "DownloadedProject.txt";
