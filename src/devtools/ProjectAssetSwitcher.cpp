@@ -17,7 +17,9 @@ constexpr std::pair<Project, const char*> kProjectNames[] = {
 }  // namespace
 
 ProjectAssetSwitcher::ProjectAssetSwitcher(ProjectSettingAssets& settings, fs::path workingFolder)
-    : settings_(settings), workingFolder_(std::move(workingFolder)) {
+    : settings_(settings), workingFolder_(std::filesystem::absolute(workingFolder).lexically_normal()) {
+    // "game/." normalises to "game/", whose parent would be "game" itself.
+    if (!workingFolder_.has_filename()) workingFolder_ = workingFolder_.parent_path();
     ReadDownloadedProject();
 }
 

@@ -19,7 +19,7 @@ void ProjectOptions::Declare(CLI::App& app, bool withBranch) {
 }
 
 std::filesystem::path ProjectOptions::WorkingFolder() const {
-    return std::filesystem::absolute(project).lexically_normal();
+    return std::filesystem::absolute(project);
 }
 
 Quillon::ProjectSettingAssets ProjectOptions::Load() const {

@@ -216,7 +216,7 @@ TEST_F(EditionSwitcher, TheCommandsShowProgressAndExitWithTheirOutcome) {
     const auto run = [&](const std::string& command, const std::string& link) {
         Write(overlay, R"({"project": {"cloudDriveLink": ")" + link +
                            R"(", "sdkKeysDestinationFolder": "assets", "CurrentProject": "Vossel_Match"}})");
-        const auto line = std::string(LUMO_TOOLS) + " " + command + " --project '" + (root / "game").string() +
+        const auto line = std::string(LUMO_TOOLS) + " " + command + " --project '" + (root / "game/.").string() +
                           "' --content '" + LUMO_SOURCE_CONTENT + "' --settings '" + overlay.string() + "' > '" +
                           (root / "out.txt").string() + "' 2>&1";
         return std::system(line.c_str());
