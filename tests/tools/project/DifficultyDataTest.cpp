@@ -159,6 +159,14 @@ TEST_F(DifficultyDataCommand, WritesCurvesAndGearsThatTheGameLoads) {
     EXPECT_EQ(std::pair(second.tileDensity, second.shuffle), std::pair(14, 7));
 }
 
+TEST_F(DifficultyDataCommand, FromTheSourcesItWritesTheVeryFileTheBuildMakes) {
+    const auto built = Bytes();
+    ASSERT_EQ(Run("--curves " + (dir / "curves").string() + " --mapping " +
+                  (dir / "curves/level_to_gear.json").string() + " --load-recurring --remove-recurring"),
+              0);
+    EXPECT_TRUE(Bytes() == built);
+}
+
 TEST_F(DifficultyDataCommand, ABadInputLeavesTheFileAsItWasAndSaysWhy) {
     const auto before = Bytes();
     Write(dir / "curves/gear_4.json", R"({"data": [{"T": 4, "S": "one"}]})");
