@@ -59,7 +59,7 @@ QuillAssetReplacer::QuillAssetReplacer(fs::path sourceFilesPath, fs::path destin
 }
 
 QuillAssetReplacer::~QuillAssetReplacer() {
-    // The downloader may outlive nothing of ours, but its handlers point at this object.
+    // The downloader's handlers point at this object, so they are taken off with it.
     downloader_.DownloadProgressChanged = nullptr;
     downloader_.DownloadFileCompleted = nullptr;
 }
