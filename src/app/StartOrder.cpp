@@ -16,6 +16,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Templates.h"
 #include "engine/sdk/RemoteConfig.h"
+#include "features/fortune_path/FortunePathManager.h"
+#include "features/timed_event/TimedEventWindows.h"
 #include "framework/audio/MenuAndInGameBGMHandler.h"
 #include "framework/audio/QuillAudioContainer.h"
 #include "framework/audio/QuillAudioController.h"
@@ -144,6 +146,7 @@ const std::vector<StartStep>& StartOrder() {
         {"QuillonNotificationManager", MakeNotificationManager},
         Manager<RoomDataManager>("RoomDataManager"),
         Manager<StorageManager>("StorageManager"),
+        Manager<FortunePathManager>("FortunePathManager"),
         Manager<PoolHandler>("PoolHandler"),
         Manager<GridManager>("GridManager"),
         Manager<DifficultyCurvesManager>("DifficultyCurvesManager"),
@@ -151,6 +154,7 @@ const std::vector<StartStep>& StartOrder() {
         Manager<SpriteHolder>("SpriteHolder"),
         Manager<PlayerSegmentation>("PlayerSegmentation"),
         Manager<GlobalDifficultyManager>("GlobalDifficultyManager"),
+        {"TimedEventManager", MakeTimedEventManager},
         // audio
         Manager<QuillAudioController>("QuillAudioController"),
         {"QuillAudioContainer", MakeAudioContainer},
