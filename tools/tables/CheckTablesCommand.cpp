@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "ToolCommand.h"
+#include "art/ArtBuilder.h"
 #include "economy/tables/GameTables.h"
 
 namespace {
@@ -10,8 +11,8 @@ struct Arguments {
     std::string out;
 };
 
-// Part of every build, after the art builder: a reward or pack table that breaks a rule stops the build with
-// its file, key and rule.
+// Part of every build: a reward or pack table that breaks a rule stops the build with its file, key and rule.
+// The pictures that the art builder makes count as present, so the sources alone can be checked.
 const tools::RegisterTool registered{{
     .name = "check-tables",
     .description = "Check every reward and pack table in SRC_CONTENT_DIR/tables against its rules",
@@ -20,13 +21,12 @@ const tools::RegisterTool registered{{
             auto arguments = std::make_shared<Arguments>();
             app.add_option("SRC_CONTENT_DIR", arguments->source, "the content folder with tables/ and art/")
                 ->required();
-            app.add_option("OUT_CONTENT_DIR", arguments->out,
-                           "the content folder the game loads, whose built pictures count too (not written)");
+            app.add_option("OUT_CONTENT_DIR", arguments->out, "the content folder the game loads (not written)");
             return std::function<int()>([arguments] {
                 try {
-                    Quillon::GameTables::Load(arguments->source, arguments->out.empty()
-                                                                     ? std::filesystem::path()
-                                                                     : std::filesystem::path(arguments->out) / "art");
+                    auto built = tools::art::DerivedArt(arguments->source);
+                    Quillon::GameTables::Load(arguments->source,
+                                              [&built](const std::string& picture) { return built.contains(picture); });
                 } catch (const Quillon::TableError& error) {
                     std::cerr << "content/" << error.what() << "\n";
                     return 1;

@@ -14,11 +14,14 @@ namespace {
 const std::filesystem::path kContent = LUMO_SOURCE_CONTENT_DIR;
 // The pictures made from others are built into the content folder the game loads, not kept in the sources.
 const std::filesystem::path kBuiltArt = std::filesystem::path(LUMO_CONTENT_DIR) / "art";
+bool IsBuilt(const std::string& picture) {
+    return std::filesystem::is_regular_file(kBuiltArt / picture);
+}
 
 TEST(GameTablesTest, TheShippedTablesResolveAndKeepTheirRules) {
     GameTables tables;
     try {
-        tables = GameTables::Load(kContent, kBuiltArt);
+        tables = GameTables::Load(kContent, IsBuilt);
     } catch (const TableError& error) {
         FAIL() << error.what();
     }

@@ -247,6 +247,11 @@ TEST_F(RoomArtTest, BadInputStopsTheBuildNamingTheFileTheKeyAndTheRule) {
     }
 }
 
+TEST(ArtBuilderTest, TheTablesCheckAgainstTheSourcesAloneCountingTheBuiltPictures) {
+    std::string command = std::string(LUMO_TOOLS) + " check-tables " + LUMO_SOURCE_CONTENT;
+    EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
 TEST(ArtBuilderTest, ACommittedCopyOfADerivedPictureStopsTheBuildToolAndWritesNothing) {
     fs::path source = TempFolder("committed"), out = TempFolder("committed-out");
     fs::copy(LUMO_SOURCE_CONTENT "/art", source / "art", fs::copy_options::recursive);
