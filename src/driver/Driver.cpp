@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -43,6 +46,12 @@ Driver::Driver(engine::device::FrameHost& host, Options options)
     AddStateField("objects", [] { return engine::JsonValue(LiveObjectCount()); });
     AddStateField("errors", [] { return engine::JsonValue(engine::World::ErrorCount()); });
     AddStateField("memory", ResidentKilobytes);
+    // The slowest frame since the last read, in wall-clock milliseconds: what the player would wait for.
+    AddStateField("longestFrameMs", [this] {
+        auto longest = engine::JsonValue(std::ceil(longestFrameMs_));
+        longestFrameMs_ = 0;
+        return longest;
+    });
 }
 
 Driver::~Driver() = default;
@@ -54,7 +63,10 @@ void Driver::Frame() {
     clockCarry_ -= static_cast<double>(whole);
     if (engine::Clock::IsManual()) engine::Clock::Advance(whole);
     if (life_.Paused()) return;  // a minimised game runs no frames; time still passes
+    const auto began = std::chrono::steady_clock::now();
     host_.RunFrame(FrameSeconds);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - began;
+    longestFrameMs_ = std::max(longestFrameMs_, took.count());
     ++frames_;
 }
 

@@ -97,8 +97,8 @@ void GamePlayManager::RequestContinueScreen(OutOfType type) {
     continueType_ = type;
     continueRequestedAt_ = engine::Time::TimeSinceStart();
     if (!ScreenManager::Instance) return;
-    // A window over the level (the settings, a store) keeps its place on top: the screen opens, through
-    // RetryContinueScreen, once the level is uncovered, rather than between windows that close it.
+    // A store or the settings opened while the last tile flew stays until the player closes it; the retry
+    // then opens the continue screen, which would otherwise sit over a window that closes it in its stead.
     if (ScreenManager::Instance->GetCurrentScreen() != Window::Gameplay) return;
     ScreenManager::Instance->ChangeScreen(Window::OutOfSpaceScreen, ScreenType::Additive, false, [type] {
         if (!OutOfSpaceScreen::Instance) return;

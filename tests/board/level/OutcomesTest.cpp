@@ -68,29 +68,33 @@ TEST_F(OutcomesTest, AFullTrayOpensItsPopupOnceAndHoldsPowerUpsStoreAndSettingsU
     ExpectTrayConsistent();
 }
 
-// The last tile was still flying when the player opened the store: the continue screen waits for the store
-// to close instead of opening over it, where the store's close would close the continue screen and then
-// nothing at all.
-TEST_F(OutcomesTest, ATrayThatFillsUnderAStoreOpensItsPopupOnceTheStoreIsClosed) {
+// A store opened while the seventh tile still flies stays on top until the player closes it; only then
+// does the continue screen open, once, so the store's close button closes the store and not the popup.
+TEST_F(OutcomesTest, AStoreOpenedAsTheTrayFillsHoldsTheContinueScreenBackUntilItCloses) {
     SetDensity(9);
     AddFlatLayout("12_0", 27);
     Play(12);
     auto seven = DistinctFreeTiles(7);
     ASSERT_EQ(seven.size(), 7u);
-    for (auto& tile : seven) {
-        TapTile(tile);
-        if (tile == seven.back()) break;
-        for (int i = 0; i < 60 && flow->PendingLandingCount() > 0; ++i)
+    for (std::size_t i = 0; i < seven.size(); ++i) {
+        TapTile(seven[i]);
+        for (int frame = 0; i + 1 < seven.size() && frame < 60 && flow->PendingLandingCount() > 0; ++frame)
             Frames(1);
     }
-    manager->ChangeScreen(Window::MiniStore, ScreenType::Additive);
-    Settle();
-    ASSERT_TRUE(flow->IsOutOfSpacePending());
-    EXPECT_EQ(Stack(), std::vector<Window>{Window::MiniStore});
+    ASSERT_GT(flow->PendingLandingCount(), 0);
+    flow->ABTestingShopAndMiniStore();
+    Seconds(2);
+    EXPECT_TRUE(flow->IsOutOfSpacePending());
+    EXPECT_EQ(manager->GetCurrentScreen(), Window::MiniStore);
+    EXPECT_EQ(OpenContinueScreens(), 0);
 
     manager->CloseLastAdditiveScreen();
     Settle();
-    EXPECT_EQ(Stack(), std::vector<Window>{Window::OutOfSpaceScreen});
+    Seconds(1);
+    EXPECT_EQ(manager->GetCurrentScreen(), Window::OutOfSpaceScreen);
+    EXPECT_EQ(OpenContinueScreens(), 1);
+    auto stack = Stack();
+    EXPECT_EQ(std::count(stack.begin(), stack.end(), Window::MiniStore), 0);
     EXPECT_EQ(Count("RecordOutOfSpace trigger"), 1);
 }
 
