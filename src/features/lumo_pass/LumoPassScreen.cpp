@@ -58,7 +58,20 @@ void LumoPassScreen::Awake() {
     SetScrollVerticalPadding();
 }
 
+// The cups move from pending to credited in one step, once the bar has shown them, or when the screen is
+// closed before that: pending cups left behind would open the pass again at every return home.
+void LumoPassScreen::CreditPendingCups() {
+    if (!creditPending_) return;
+    creditPending_ = false;
+    if (auto storage = StorageManager::Instance()) {
+        storage->AddCurrentTrophyCount(storage->CollectedTrophyCount());
+        currentTrophyCount = storage->CurrentTrophyCount();
+        storage->ResetCollectedTrophy();
+    }
+}
+
 void LumoPassScreen::OnDestroy() {
+    CreditPendingCups();
     if (Instance.Get() == this) Instance.Reset();
 }
 
@@ -199,14 +212,10 @@ void LumoPassScreen::CheckForCollectedTrophy() {
         return;
     }
     engine::Ref<LumoPassScreen> self(this);
+    creditPending_ = true;
     AnimateCurrentTierProgress(currentTrophyCount + pending, [self](bool newTier) {
         if (!self) return;
-        // The cups move from pending to credited in one step, once the bar has shown them.
-        if (auto storage = StorageManager::Instance()) {
-            storage->AddCurrentTrophyCount(storage->CollectedTrophyCount());
-            self->currentTrophyCount = storage->CurrentTrophyCount();
-            storage->ResetCollectedTrophy();
-        }
+        self->CreditPendingCups();
         self->SetCurrentUnlockedTier(newTier);
         if (newTier) {
             self->SetCurrentTierProgressWithAnimation();

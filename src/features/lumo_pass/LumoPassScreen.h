@@ -99,6 +99,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    bool creditPending_ = false;  // cups shown on the bar but not credited yet
+    void CreditPendingCups();
     void BuildScreen();
     void ClaimAll();
     const std::vector<LumoPassDataStruct>& Table() const;

@@ -42,6 +42,25 @@ TEST_F(LumoPassMenuTest, CupsThatReachATierOpenThePassExceptOnTheDecorationLevel
     }
 }
 
+// Closed before its bar has shown the new cups, the pass still credits them, so it does not open by itself
+// again at every return home.
+TEST_F(LumoPassMenuTest, ThePassClosedAtOnceStillCreditsTheCupsItWasShowing) {
+    SetCups(3, 2);
+    FromLevel(22);
+    ASSERT_TRUE(OpenPass());
+    Open(Window::MainNavigation, ScreenType::Replace);
+    Frames(3);
+    EXPECT_FALSE(LumoPassScreen::Instance);
+    EXPECT_EQ(storage->CurrentTrophyCount(), 5);
+    EXPECT_EQ(storage->CollectedTrophyCount(), 0);
+    // The tier those cups reached shows once; after that the player stays home.
+    for (int visit = 0; visit < 2; ++visit) {
+        Open(Window::MainNavigation, ScreenType::Replace);
+        Pass(8);
+    }
+    EXPECT_EQ(manager->GetCurrentScreen(), Window::MainNavigation);
+}
+
 TEST_F(LumoPassMenuTest, NoCupsFlyFromALevelBelowTwentyAndTheChainStillEnds) {
     SetCups(0, 3);
     GlobalVariables::CurrentSelectedLevelIndex = 12;
