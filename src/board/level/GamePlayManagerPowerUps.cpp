@@ -196,7 +196,7 @@ engine::Routine GamePlayManager::RunShuffleCooldown(float seconds) {
 
 void GamePlayManager::OnClickReturn3(bool isClickedFromOutOfSpace) {
     if (outOfSpacePending_ && !isClickedFromOutOfSpace) return;
-    bool tutorial = isClickedFromOutOfSpace ? false : EndTutorialOnUse(PowerUpType::Super_Undo);
+    bool tutorial = EndTutorialOnUse(PowerUpType::Super_Undo);
     if (bottomCollection.empty()) {
         QuillonUtils::Log("Return3, Return3 not possible as there are no tile at the bottom");
         return;
@@ -218,7 +218,7 @@ void GamePlayManager::OnClickReturn3(bool isClickedFromOutOfSpace) {
         if (IsDaily() && puzzleTimer && !puzzleTimer->isStarted) puzzleTimer->StartTimer();
         OnOutOfSpaceResolved();
     }
-    if (!tutorial && !isClickedFromOutOfSpace) ++LevelServices::PowerUpUses(PowerUpType::Super_Undo);
+    if (!tutorial) ++LevelServices::PowerUpUses(PowerUpType::Super_Undo);
     ReturnFrontTiles();
     undoTracker.clear();
     isPowerUpUsed = false;

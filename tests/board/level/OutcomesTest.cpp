@@ -58,7 +58,9 @@ TEST_F(OutcomesTest, AFullTrayOpensItsPopupOnceAndHoldsPowerUpsStoreAndSettingsU
 
     // The coin continue: 60 coins, three tiles back to the board, the bar back in place, play goes on.
     SetCoins(100);
+    int uses = LevelServices::PowerUpUses(PowerUpType::Super_Undo);
     flow->OnClickReturn3(true);
+    EXPECT_EQ(LevelServices::PowerUpUses(PowerUpType::Super_Undo), uses + 1) << "a continue is a Super-Undo used";
     manager->CloseLastAdditiveScreen();
     Settle();
     EXPECT_EQ(Balance(PlayerResourceManager::COINS_ITEM_ID), 40);
