@@ -269,6 +269,9 @@ void GamePlayManager::OnFreePlayOn(bool resetPowerupPosition) {
     isReturn3PowerUpInAction = false;
     OnOutOfSpaceResolved();
     if (resetPowerupPosition && powerUpsParent) engine::tween::Move(powerUpsParent, powerUpParentPosition, 0.2f);
+    // The full tray stopped the daily countdown; a continue after a video goes on against the clock, as
+    // the coin continue does.
+    if (IsDaily() && puzzleTimer && !puzzleTimer->isStarted) puzzleTimer->StartTimer();
 }
 
 void GamePlayManager::UpdateShufflePowerupCount(bool incrementByOne) {

@@ -125,6 +125,24 @@ TEST_F(OutcomesTest, TheDailyCountdownEndingOverAFullTrayTurnsThePopupToOutOfTim
     EXPECT_EQ(GlobalVariables::outOfType, OutOfType::OutOfSpace);
 }
 
+TEST_F(OutcomesTest, TheVideoContinueOfADailyPuzzleGoesOnAgainstTheClock) {
+    SetDensity(9);
+    AddFlatLayout("1_1", 27);
+    GlobalVariables::CurrentDailyPuzzleKey = "1_1";
+    Play(15, GameType::DailyPuzzle);
+    FillTray();
+    Settle();
+    ASSERT_FALSE(flow->puzzleTimer->isStarted);
+    flow->OnFreePlayOn(true);
+    manager->CloseLastAdditiveScreen();
+    Settle();
+    EXPECT_EQ(flow->BottomCollectionTileCount(), 4);
+    EXPECT_TRUE(flow->puzzleTimer->isStarted);
+    double left = flow->puzzleTimer->countDownTime;
+    Seconds(2);
+    EXPECT_LT(flow->puzzleTimer->countDownTime, left);
+}
+
 TEST_F(OutcomesTest, TheMiniStorePurchaseContinuesAsTheCoinContinue) {
     SetDensity(9);
     AddFlatLayout("12_0", 27);
