@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "board/build/BoardManager.h"
 #include "board/level/GamePlayManager.h"
 #include "board/level/LevelServices.h"
@@ -301,8 +303,8 @@ void GamePlayManager::CheckForBoosterTutorial() {
 void GamePlayManager::Callback_On_Ad_State_Changed(const Payload& args) {
     const auto* state = std::any_cast<AdEventData>(&args);
     if (!state) return;
-    QuillonUtils::LogWarning("GamePlayManager, RV callback: " + std::to_string(static_cast<int>(state->adEvent)) +
-                             ", isRewardReceived:" + (isRewardReceived ? "True" : "False"));
+    QuillonUtils::LogWarning(fmt::format("GamePlayManager, RV callback: {0}, isRewardReceived:{1}",
+                                         static_cast<int>(state->adEvent), isRewardReceived ? "True" : "False"));
     if (state->adEvent != AdEvent::REWARDED_RECEIVE_REWARD) return;
     if (powerupRequested == -1) return;
     if (powerupRequested >= 0 && powerupRequested <= 2) {
