@@ -15,6 +15,7 @@
 #include "economy/chests/ChestManager.h"
 #include "economy/tables/GameTables.h"
 #include "engine/sdk/AdMediation.h"
+#include "features/daily_puzzle/DailyPuzzleData.h"
 #include "framework/utils/QuillonUtils.h"
 #include "framework/windows/WindowTemplates.h"
 #include "services/ads/AdEventData.h"
@@ -124,6 +125,10 @@ ScreenServices::Connections ScreenServices::RunningNeighbours() {
         if (ChestManager::Instance) ChestManager::Instance->PushChest(type);
     };
     c.hasChestManager = [] { return static_cast<bool>(ChestManager::Instance); };
+    c.dailyPuzzleDate = [] {
+        const auto& day = DailyPuzzleData::selectedDateTime;
+        return ScreenServices::Date{day.year, day.month, day.day};
+    };
     c.isChestStackEmpty = [] { return !ChestManager::Instance || ChestManager::Instance->IsChestStackEmpty(); };
     c.levelChests = [] { return Tables() ? &Tables()->levelChests : nullptr; };
     c.journeyChests = [] { return Tables() ? &Tables()->journey : nullptr; };

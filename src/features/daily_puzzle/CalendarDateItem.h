@@ -5,6 +5,8 @@
 // follows that announcement, so exactly one cell shows the selected look. A completed day can never be
 // tapped or selected.
 
+#include <optional>
+
 #include "engine/scene/Object.h"
 #include "engine/storage/DateTime.h"
 #include "features/daily_puzzle/DailyPuzzleRules.h"

@@ -6,12 +6,14 @@
 // still to do up to today and announces it, or announces that the month is done.
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "economy/tables/FeatureTables.h"
 #include "engine/scene/Object.h"
 #include "engine/storage/DateTime.h"
 #include "features/daily_puzzle/DailyPuzzleData.h"
+#include "features/daily_puzzle/DailyPuzzleRules.h"
 #include "features/daily_puzzle/DailyPuzzleSlider.h"
 
 namespace engine::ui {
@@ -35,6 +37,8 @@ public:
     engine::Ref<UI::Component::QuillonButton> prevMonthBtn;
     engine::Ref<UI::Component::QuillonButton> nextMonthBtn;
     engine::Ref<CalendarDateItem> dateItem;
+    // Builds one more day cell under the parent, as the first one was built.
+    std::function<engine::Ref<CalendarDateItem>(engine::Ref<engine::Object> parent)> dateItemTemplate;
     std::array<engine::Ref<engine::ui::Image>, 4> disabledPlantImages;
     std::array<engine::Ref<engine::ui::Image>, 4> enabledPlantImages;
     engine::Ref<engine::ui::Label> totalPuzzleText;
@@ -74,6 +78,7 @@ protected:
 
 private:
     void UpdateMonthButtons();
+    DailyPuzzleRules::MonthLayout ShownLayout() const;
 };
 
 }  // namespace Quillon

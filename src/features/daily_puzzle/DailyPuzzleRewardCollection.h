@@ -47,6 +47,8 @@ public:
 class DailyPuzzleRewardCollection : public engine::Component {
 public:
     static constexpr int MAX_CARD_COUNT = 3;
+    // The months' plants; start-up sets them from the loaded tables.
+    static inline PlantRewards plants;
 
     // Builds one card under the parent (the card template).
     std::function<engine::Ref<DailyPuzzleRewardCard>(engine::Ref<engine::Object> parent)> dailyPuzzleRewardCardPrefab;

@@ -65,11 +65,7 @@ int LitPlants(const std::vector<std::pair<int, int>>& map, int completed);
 
 // The reward set a count pays on the plant screen: 1 at 3, 2 at 10, 3 at the whole month, else 0.
 int PlantRewardSet(int completed, int daysInMonth);
-// What the level flow opens after a new day: the plant screen at 1, 3 and 10, the month chest at the whole
-// month.
-enum class Milestone { None, Plant, MonthChest };
-Milestone MilestoneFor(int completed, int daysInMonth);
-// The milestones a history card shows as reached: the highest reached, or -1.
+// The highest milestone a history card shows as reached (0 to 3), or -1.
 int HighestCardMilestone(int completed, int daysInMonth);
 
 // The level key of day `day` with `puzzleCount` daily levels: "5_1"; day 31 with 30 levels plays 1_1.

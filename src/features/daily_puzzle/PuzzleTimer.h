@@ -29,17 +29,17 @@ public:
     void StopTimer();
     bool IsRunning() const { return isStarted; }
 
-    // The development build's shortcut: the O key ends the countdown.
-    static inline bool developmentShortcut = false;
-
 protected:
-    void Update() override;
+    // In the development build the O key ends the countdown.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnApplicationPause(bool paused) override;
 
 private:
     void Tick();
     void Show();
     int generation_ = 0;
+    int keyHandler_ = 0;
 };
 
 }  // namespace Quillon

@@ -5,6 +5,8 @@
 // level; a tap starts that level behind the doors. When the month is done it says so in place of the
 // button. No life is spent on a daily puzzle.
 
+#include <functional>
+
 #include "economy/home/NavigationTab.h"
 #include "engine/scene/Object.h"
 #include "engine/storage/DateTime.h"
