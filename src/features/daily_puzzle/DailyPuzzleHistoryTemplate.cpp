@@ -1,7 +1,5 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectMask.h"
-#include "engine/ui/ScrollRect.h"
 #include "features/daily_puzzle/DailyPuzzleRewardCollection.h"
 #include "framework/kit/Kit.h"
 
@@ -13,7 +11,7 @@ using engine::Ref;
 namespace {
 
 constexpr float kCardWidth = 1000;
-constexpr float kCardHeight = 420;
+constexpr float kCardHeight = 340;
 
 // One month's card: the plant as far as it grew, the month, the plant's name and four milestone marks;
 // or, for a month not begun, an invitation.
@@ -26,14 +24,14 @@ Ref<DailyPuzzleRewardCard> MonthCard(Ref<Object> parent, const PlantRewards& pla
     view->plantRewards = plants;
 
     auto active = kit::Place(card, "Active", {0, 0}, {kCardWidth, kCardHeight});
-    kit::Picture(active, {.name = "Glow", .picture = kit::art::Kit("glow"), .at = {-300, 0}, .size = {360, 360}});
+    kit::Picture(active, {.name = "Glow", .picture = kit::art::Kit("glow"), .at = {-300, 0}, .size = {300, 300}});
     view->dailyPuzzleRewardImage =
-        kit::Picture(active, {.name = "Plant", .picture = locked, .at = {-300, 0}, .size = {300, 300}});
+        kit::Picture(active, {.name = "Plant", .picture = locked, .at = {-300, 0}, .size = {260, 260}});
     view->currentMonthText = kit::Label(
-        active, {.text = "", .at = {150, 110}, .size = {600, 90}, .fontSize = kit::type::Heading, .name = "Month"});
-    view->plantNameText = kit::Body(active, {.text = "", .at = {150, 20}, .size = {600, 70}, .name = "PlantName"});
+        active, {.text = "", .at = {150, 95}, .size = {600, 90}, .fontSize = kit::type::Heading, .name = "Month"});
+    view->plantNameText = kit::Body(active, {.text = "", .at = {150, 15}, .size = {600, 70}, .name = "PlantName"});
     for (int i = 0; i < 4; ++i) {
-        auto at = engine::Vec2{-30.0f + 120.0f * static_cast<float>(i), -100};
+        auto at = engine::Vec2{-30.0f + 120.0f * static_cast<float>(i), -85};
         kit::Picture(
             active,
             {.name = "Step" + std::to_string(i + 1), .picture = kit::art::Icon("lock"), .at = at, .size = {70, 70}});
@@ -46,12 +44,12 @@ Ref<DailyPuzzleRewardCard> MonthCard(Ref<Object> parent, const PlantRewards& pla
     view->activePanel = active;
 
     auto inactive = kit::Place(card, "Inactive", {0, 0}, {kCardWidth, kCardHeight});
-    kit::Picture(inactive, {.name = "Plant", .picture = locked, .at = {-300, 0}, .size = {280, 280}});
+    kit::Picture(inactive, {.name = "Plant", .picture = locked, .at = {-300, 0}, .size = {250, 250}});
     view->inactiveMonthText = kit::Label(
-        inactive, {.text = "", .at = {150, 80}, .size = {600, 90}, .fontSize = kit::type::Heading, .name = "Month"});
+        inactive, {.text = "", .at = {150, 70}, .size = {600, 90}, .fontSize = kit::type::Heading, .name = "Month"});
     kit::Body(inactive, {.text = "Win a daily puzzle to plant this month's seed.",
-                         .at = {150, -50},
-                         .size = {600, 150},
+                         .at = {150, -55},
+                         .size = {600, 140},
                          .name = "Hint"});
     inactive->SetActive(false);
     view->inactivePanel = inactive;
@@ -62,22 +60,12 @@ Ref<DailyPuzzleRewardCard> MonthCard(Ref<Object> parent, const PlantRewards& pla
 }  // namespace
 
 void DailyPuzzleHistoryTemplate(Ref<Object> panel) {
-    panel->Add<engine::ui::RectMask>();
-    panel->Add<engine::ui::Image>()->color = engine::Color::Clear();
-    auto scroll = panel->Add<engine::ui::ScrollRect>();
-    scroll->horizontal = false;
-    auto content = Object::Create("Content", panel);
-    content->Rect().SetAnchors({0, 1}, {1, 1});
-    content->Rect().SetPivot({0.5f, 1});
-    content->Rect().SetAnchoredPosition({0, 0});
-    content->Rect().SetSizeDelta({0, 0});
+    // Four cards at most, so the list needs no scrolling.
+    auto content = kit::Fill(panel, "Content");
     auto layout = content->Add<engine::ui::VerticalLayoutGroup>();
-    layout->spacing = 40;
-    layout->padding = {0, 0, 80, 40};
+    layout->spacing = 30;
+    layout->padding = {0, 0, 60, 20};
     layout->childAlignment = engine::ui::Align::UpperCenter;
-    content->Add<engine::ui::ContentSizeFitter>()->verticalFit = engine::ui::ContentSizeFitter::Fit::PreferredSize;
-    scroll->content = content;
-    scroll->viewport = panel;
 
     auto history = content->Add<DailyPuzzleRewardCollection>();
     history->parent = content;

@@ -91,6 +91,8 @@ void DailyPuzzleRewardCollection::Start() {
             card->SetViewInActivateState(now);
             card->GetObjectRef()->SetActive(true);
         }
+    // The cards came after the list was laid out.
+    if (parent) parent->Rect().MarkLayoutDirty();
 }
 
 }  // namespace Quillon

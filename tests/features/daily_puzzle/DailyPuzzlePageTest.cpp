@@ -222,6 +222,10 @@ TEST_F(DailyPuzzlePageTest, TheHistoryShowsTheMonthsBegunOldestFirst) {
     EXPECT_EQ(months, (std::vector<std::string>{"February 2027", "April 2027", "May 2027"}));
     EXPECT_EQ(marks, (std::vector<int>{1, 3, 1}));
     EXPECT_EQ(cards[0]->plantNameText->Text(), "Monstera Deliciosa");
+    // Oldest first, from the top of the panel.
+    auto top = Find("DailyPanel")->Rect().WorldRect();
+    EXPECT_NEAR(cards[0]->GetObjectRef()->Rect().WorldRect().y + 340, top.y + top.height - 60, 1);
+    EXPECT_GT(cards[0]->GetObjectRef()->Rect().WorldRect().y, cards[1]->GetObjectRef()->Rect().WorldRect().y);
 }
 
 TEST_F(DailyPuzzlePageTest, WithNothingBegunTheHistoryInvitesToThisMonth) {
