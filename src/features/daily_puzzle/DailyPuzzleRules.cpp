@@ -150,6 +150,12 @@ long long RoundHalfEven(double value) {
     return whole % 2 == 0 ? whole : whole + 1;
 }
 
+CountdownSound SoundAfterTick(double remaining, int tickFrom) {
+    long long rounded = RoundHalfEven(remaining);
+    if (rounded > 0 && rounded <= tickFrom) return CountdownSound::Tick;
+    return rounded == 0 ? CountdownSound::End : CountdownSound::None;
+}
+
 std::string TimeText(double seconds) {
     // A fraction left by a pause can take the count just below zero for a second.
     if (!(seconds > 0)) seconds = 0;

@@ -72,6 +72,10 @@ int HighestCardMilestone(int completed, int daysInMonth);
 std::string PuzzleKey(int day, int puzzleCount);
 // Nearest whole number, ties to even.
 long long RoundHalfEven(double value);
+// The sound after a tick leaves `remaining` seconds: a tick over the last `tickFrom` seconds, the end
+// sound at zero.
+enum class CountdownSound { None, Tick, End };
+CountdownSound SoundAfterTick(double remaining, int tickFrom);
 // 90 -> "1:30", 59.5 -> "1:00"; "2 hrs" from an hour, "3 days" from a day; never below "0:00".
 std::string TimeText(double seconds);
 

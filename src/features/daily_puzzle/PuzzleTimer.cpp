@@ -43,13 +43,10 @@ void PuzzleTimer::Tick() {
         return;
     }
     countDownTime -= 1;
-    long long rounded = DailyPuzzleRules::RoundHalfEven(countDownTime);
-    if (auto audio = QuillAudioContainer::Instance) {
-        if (rounded > 0 && rounded <= sfxStartTime)
-            audio->PlaySFX(QuillAudioClip::AUDIO_CLIP_COUNT_DOWN_SFX);
-        else if (rounded == 0)
-            audio->PlaySFX(QuillAudioClip::AUDIO_CLIP_COUNT_DOWN_END_SFX);
-    }
+    const auto sound = DailyPuzzleRules::SoundAfterTick(countDownTime, sfxStartTime);
+    if (auto audio = QuillAudioContainer::Instance; audio && sound != DailyPuzzleRules::CountdownSound::None)
+        audio->PlaySFX(sound == DailyPuzzleRules::CountdownSound::Tick ? QuillAudioClip::AUDIO_CLIP_COUNT_DOWN_SFX
+                                                                       : QuillAudioClip::AUDIO_CLIP_COUNT_DOWN_END_SFX);
     Show();
 }
 

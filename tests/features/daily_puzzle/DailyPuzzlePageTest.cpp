@@ -193,6 +193,8 @@ TEST_F(DailyPuzzlePageTest, AMonthDoneSaysSoInPlaceOfThePlayButton) {
     EXPECT_FALSE(Shown("DailyPlayBtn"));
     EXPECT_TRUE(Shown("ComeBack"));
     EXPECT_EQ(View()->comeBackText->Text(), "Come back tomorrow for next puzzle");
+    View()->OnClickPlayPuzzle();
+    EXPECT_EQ(GlobalVariables::SelectedGameType, GameType::LevelMatch) << "no day is selected, nothing is played";
     Calendar()->MonthPrev();
     EXPECT_TRUE(Shown("DailyPlayBtn")) << "December's last day is there to play";
     EXPECT_EQ(View()->playBtnTxt->Text(), "Play December 31");

@@ -126,6 +126,11 @@ TEST(DailyPuzzleRulesTest, TheCountdownReadsInMinutesHoursOrDaysAndNeverBelowZer
                                                             {90000, "2 days"}, {1e300, "1000000000000000 days"}};
     for (const auto& [seconds, text] : texts)
         EXPECT_EQ(TimeText(seconds), text) << seconds;
+    EXPECT_EQ(SoundAfterTick(10.5, 10), CountdownSound::Tick) << "10.5 rounds to 10";
+    EXPECT_EQ(SoundAfterTick(11, 10), CountdownSound::None);
+    EXPECT_EQ(SoundAfterTick(1, 10), CountdownSound::Tick);
+    EXPECT_EQ(SoundAfterTick(0.4, 10), CountdownSound::End);
+    EXPECT_EQ(SoundAfterTick(-0.6, 10), CountdownSound::None);
     EXPECT_EQ(RoundHalfEven(10.5), 10);
     EXPECT_EQ(RoundHalfEven(11.5), 12);
     EXPECT_EQ(RoundHalfEven(-0.5), 0);

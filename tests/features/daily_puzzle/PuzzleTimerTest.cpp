@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "features/daily_puzzle/PuzzleTimer.h"
 #include "framework/FrameworkFixture.h"
 #include "framework/events/QuillEventHandler.h"
+#include "framework/state/GlobalVariables.h"
 
 namespace Quillon::testing {
 namespace {
@@ -107,6 +109,23 @@ TEST_F(PuzzleTimerTest, APauseWhileStoppedChangesNothing) {
     engine::Clock::Advance(10'000);
     Pause(false);
     EXPECT_EQ(timer->countDownTime, 40);
+}
+
+TEST_F(PuzzleTimerTest, TheOKeyEndsTheCountdownOnlyInTheDevelopmentBuild) {
+    for (bool development : {false, true}) {
+        GlobalVariables::isDevelopmentBuild = development;
+        auto object = engine::Object::Create("Another");
+        object->Add<PuzzleTimer>();
+        engine::World::RunFrames(1);
+        ends.count = 0;
+        engine::ui::EventSystem::Current().Key({.key = "O"});
+        EXPECT_EQ(ends.count, development ? 1 : 0) << development;
+        engine::Object::Destroy(object);
+        engine::World::RunFrames(1);
+        engine::ui::EventSystem::Current().Key({.key = "O"});
+        EXPECT_EQ(ends.count, development ? 1 : 0) << "a destroyed countdown hears no key";
+    }
+    GlobalVariables::isDevelopmentBuild = false;
 }
 
 }  // namespace
