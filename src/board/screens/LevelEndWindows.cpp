@@ -27,8 +27,8 @@
 namespace Quillon {
 
 namespace {
-std::shared_ptr<GameTables>& Tables() {
-    static std::shared_ptr<GameTables> tables;
+std::shared_ptr<const GameTables>& Tables() {
+    static std::shared_ptr<const GameTables> tables;
     return tables;
 }
 
@@ -201,7 +201,7 @@ void ConnectLevelEndWindows() {
 
 void RegisterLevelEndWindows(const std::filesystem::path& contentDir) {
     try {
-        Tables() = std::make_shared<GameTables>(GameTables::Load(contentDir));
+        Tables() = GameTables::Shared(contentDir);
         GoldenTileRewardScreen::stages = Tables()->goldenTiles;
     } catch (const std::exception& error) {
         // The windows still open; they show no chest and no golden stage.
