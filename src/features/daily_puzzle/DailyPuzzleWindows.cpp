@@ -7,7 +7,7 @@
 #include "economy/home/HomePages.h"
 #include "economy/home/TopBarUi.h"
 #include "economy/settings/SettingPopupServices.h"
-#include "economy/tables/FeatureTables.h"
+#include "economy/tables/GameTables.h"
 #include "features/daily_puzzle/DailyPuzzleData.h"
 #include "features/daily_puzzle/DailyPuzzlePage.h"
 #include "features/daily_puzzle/DailyPuzzleRewardCollection.h"
@@ -46,8 +46,9 @@ void ConnectTheStore(std::shared_ptr<const DailyRewardTables> tables) {
 }  // namespace
 
 void RegisterDailyPuzzleWindows(const std::filesystem::path& contentDir) {
-    auto tables = std::make_shared<const DailyRewardTables>(
-        FeatureTables::ReadDailyRewards(TableFile::Open(contentDir / "tables", "daily_rewards.json")));
+    // The game's one copy of the tables; the daily puzzles keep it alive for as long as they read it.
+    auto all = GameTables::Shared(contentDir);
+    std::shared_ptr<const DailyRewardTables> tables(all, &all->dailyRewards);
     PlantRewardScreen::rewardSets = tables->rewards;
     DailyPuzzleRewardCollection::plants = tables->plants;
     ConnectTheStore(tables);
