@@ -58,7 +58,9 @@ string(APPEND first "until GameOverScreen\ntap home\nuntil MainNavigation\nwait 
 day(first "February 27" none)
 day(first "February 26" plant)
 # The countdown of 25 February runs out: 90 seconds, then the out-of-time offer, given up.
-string(APPEND first "see Play February 25\nwait 1\nshot ${SHOTS}/daily_past_day.png\ntap DailyPlayBtn\nuntil Gameplay\n")
+# A tap picks another day (20 February is the cell Item26), and another picks 25 February back.
+string(APPEND first "see Play February 25\ntap tab-DailyPuzzle\nwait 1\ntap Item26\nsee Play February 20\n")
+string(APPEND first "shot ${SHOTS}/daily_past_day.png\ntap Item31\nsee Play February 25\ntap DailyPlayBtn\nuntil Gameplay\n")
 string(APPEND first "wait 89\nsee 0:00\nwait 3\nshot ${SHOTS}/daily_out_of_time.png\nstate\nhome\ntap tab-DailyPuzzle\n")
 string(APPEND first "see Play February 25\ntap DailyPlayBtn\nuntil Gameplay\nwait 5\nstate\nkill\n")
 file(WRITE ${scripts}/first.drive "${first}")
