@@ -123,6 +123,8 @@ void PuzzleViewController::Callback_On_All_Puzzles_Completed(const EventSystem::
         if (found != table->end())
             if (const auto* value = std::any_cast<bool>(&found->second)) thisMonth = *value;
     }
+    // A month with nothing left to play has no selected day.
+    hasSelectedDate = false;
     if (playBtn) playBtn->GetObjectRef()->SetActive(false);
     if (comeBackText) {
         comeBackText->SetText(thisMonth ? "Come back tomorrow for next puzzle"
