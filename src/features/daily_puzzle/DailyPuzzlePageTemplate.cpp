@@ -19,7 +19,7 @@ constexpr float kCell = 130;
 constexpr float kRowHeight = 140;
 constexpr Vec2 kFirstCell{-411, 430};
 constexpr float kBarWidth = 820;
-constexpr float kBarY = -510;
+constexpr float kBarY = -550;
 constexpr const char* kWeekdays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 
 // A day of the calendar: its number over the selected and the completed look, all one button.
@@ -62,11 +62,11 @@ void ProgressRow(Ref<Object> card, CalendarViewController& calendar, const Daily
                            : DailyPuzzleRules::kBarLength;
         float x = -kBarWidth / 2 + kBarWidth * static_cast<float>(position) / DailyPuzzleRules::kBarLength;
         x = std::min(x, kBarWidth / 2 - 40);
-        auto spot = kit::Place(card, "Plant" + std::to_string(i + 1), {x, kBarY + 100}, {130, 130});
+        auto spot = kit::Place(card, "Plant" + std::to_string(i + 1), {x, kBarY + 115}, {150, 150});
         const std::string locked = i < static_cast<int>(sets.size()) ? "art/" + sets[i].disabledReward : "";
         const std::string lit = i < static_cast<int>(sets.size()) ? "art/" + sets[i].enabledReward : "";
-        calendar.disabledPlantImages[i] = kit::Picture(spot, {.name = "Locked", .picture = locked, .size = {120, 120}});
-        calendar.enabledPlantImages[i] = kit::Picture(spot, {.name = "Lit", .picture = lit, .size = {130, 130}});
+        calendar.disabledPlantImages[i] = kit::Picture(spot, {.name = "Locked", .picture = locked, .size = {140, 140}});
+        calendar.enabledPlantImages[i] = kit::Picture(spot, {.name = "Lit", .picture = lit, .size = {150, 150}});
         calendar.enabledPlantImages[i]->GetObjectRef()->SetActive(false);
         auto caption = kit::Label(card, {.text = captions[i],
                                          .at = {x, kBarY - 70},

@@ -184,6 +184,7 @@ TEST_F(DailyPuzzlePageTest, TheBarAndPlantsFollowTheDaysDone) {
     EXPECT_FALSE(Find("Item5")->Get<kit::QuillonButton>()->Interactable());
     calendar->MonthPrev();
     EXPECT_FALSE(Shown("Plant1/Lit")) << "December 2026 has no entry";
+    EXPECT_EQ(calendar->newProgressBar->slider->Value(), 0) << "and shows an empty bar";
 }
 
 TEST_F(DailyPuzzlePageTest, AMonthDoneSaysSoInPlaceOfThePlayButton) {
