@@ -16,6 +16,7 @@
 #include "economy/tables/GameTables.h"
 #include "engine/sdk/AdMediation.h"
 #include "features/daily_puzzle/DailyPuzzleData.h"
+#include "features/fortune_path/FortunePathManager.h"
 #include "framework/utils/QuillonUtils.h"
 #include "framework/windows/WindowTemplates.h"
 #include "services/ads/AdEventData.h"
@@ -139,6 +140,12 @@ ScreenServices::Connections ScreenServices::RunningNeighbours() {
     c.isChestStackEmpty = [] {
         auto chests = ChestManager::Instance;
         return !chests || chests->IsChestStackEmpty();
+    };
+    c.fortunePathProgress = [] {
+        return FortunePathManager::Instance ? FortunePathManager::Instance->GetFortunePathProgress() : 0;
+    };
+    c.resetFortunePath = [] {
+        if (FortunePathManager::Instance) FortunePathManager::Instance->ResetFortunePath();
     };
     c.noOfAttempts = [] { return GamePlayManager::GetNoOfAttemts(); };
     c.collectedGoldenTileCount = [] {
