@@ -39,6 +39,9 @@ protected:
     void TearDown() override {
         PuzzleViewController::dailyPuzzleCount = {};
         dailyPanelBuilder = {};
+        LevelServices::DailyPuzzle() = {};
+        SettingPopupServices::SelectedDailyPuzzleDate = {};
+        TopBarUi::dailyPuzzleDateText = {};
         DailyPuzzleData::Reset();
         HomeFixture::TearDown();
     }
