@@ -26,6 +26,8 @@
 #include "features/daily_puzzle/DailyPuzzleWindows.h"
 #include "features/fortune_path/FortunePathWindows.h"
 #include "features/lucky_bonus/LuckyBonusWindows.h"
+#include "features/lumo_pass/LumoPassWindows.h"
+#include "features/timed_event/TimedEventWindows.h"
 #include "framework/launch/PersistentSceneManager.h"
 #include "framework/launch/PreloadAddresableAssetInit.h"
 #include "framework/loading/UiLoadingScreenTemplate.h"
@@ -114,6 +116,8 @@ void Launch(const LaunchOptions& options) {
         RegisterChestWindows(options.contentDir);
         RegisterFortunePathWindows();
         RegisterLuckyBonusWindows(options.contentDir);
+        RegisterLumoPassWindows();
+        RegisterTimedEventWindows(options.contentDir);
         RegisterDailyPuzzleWindows(options.contentDir);
     } catch (const engine::content::ContentError& error) {
         throw LaunchError(error.what());

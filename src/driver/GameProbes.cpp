@@ -4,8 +4,10 @@
 #include "economy/resources/LivesManager.h"
 #include "economy/resources/PlayerResourceManager.h"
 #include "engine/ui/EventSystem.h"
+#include "features/timed_event/TimedEventManager.h"
 #include "framework/audio/AudioItem.h"
 #include "framework/audio/QuillAudioController.h"
+#include "framework/save/StorageManager.h"
 #include "framework/state/GlobalVariables.h"
 #include "framework/windows/ScreenManager.h"
 #include "framework/windows/Window.h"
@@ -77,6 +79,26 @@ void AddGameProbes(Driver& driver) {
         return lives ? engine::JsonValue(lives->currentLives) : engine::JsonValue();
     });
     driver.AddStateField("music", AudibleMusic);
+    // Season-pass cups: credited on the pass, and won in levels but not credited yet.
+    driver.AddStateField("cups", []() -> engine::JsonValue {
+        auto storage = StorageManager::Instance();
+        return storage ? engine::JsonValue(storage->CurrentTrophyCount()) : engine::JsonValue();
+    });
+    driver.AddStateField("pendingCups", []() -> engine::JsonValue {
+        auto storage = StorageManager::Instance();
+        return storage ? engine::JsonValue(storage->CollectedTrophyCount()) : engine::JsonValue();
+    });
+    // The timed event: its state row, the wins counted and whether its chest was paid.
+    driver.AddStateField("timedEvent", []() -> engine::JsonValue {
+        auto event = TimedEventManager::instance;
+        if (!event) return {};
+        auto value = engine::JsonValue::Object();
+        value.Set("state", static_cast<int>(event->State()));
+        value.Set("wins", TimedEventManager::LevelsCompleted());
+        value.Set("claimed", TimedEventManager::IsClaimed());
+        value.Set("art", event->artAssetsIndex);
+        return value;
+    });
     driver.SetWindowProbe([](std::string_view name, std::string& error) {
         error.clear();
         bool ready = WindowReady(name, error);
