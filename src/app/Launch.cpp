@@ -111,9 +111,11 @@ void Launch(const LaunchOptions& options) {
         RegisterBoardTemplates();
         RegisterLevelWindowTemplates();
         RegisterHomeTemplates();
-        RegisterShopAndCollections(options.contentDir);
-        RegisterLevelEndWindows(options.contentDir);
-        RegisterChestWindows(options.contentDir);
+        // Read and checked once; every window that shows a table shares this copy.
+        auto tables = GameTables::Shared(options.contentDir);
+        RegisterShopAndCollections(*tables);
+        RegisterLevelEndWindows(tables);
+        RegisterChestWindows(tables);
         RegisterFortunePathWindows();
         RegisterLuckyBonusWindows(options.contentDir);
         RegisterLumoPassWindows();
