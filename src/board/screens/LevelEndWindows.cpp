@@ -13,9 +13,11 @@
 #include "board/screens/OutOfTimeScreen.h"
 #include "board/screens/ScreenServices.h"
 #include "economy/chests/ChestManager.h"
+#include "economy/settings/SettingPopupServices.h"
 #include "economy/tables/GameTables.h"
 #include "engine/sdk/AdMediation.h"
 #include "features/fortune_path/FortunePathManager.h"
+#include "framework/state/GlobalVariables.h"
 #include "framework/utils/QuillonUtils.h"
 #include "framework/windows/WindowTemplates.h"
 #include "services/ads/AdEventData.h"
@@ -39,13 +41,19 @@ std::string_view Text(const std::vector<std::string>& arguments, std::size_t ind
     return index < arguments.size() ? std::string_view(arguments[index]) : std::string_view();
 }
 
+// The day being played: the screens' follow-ups name it as the puzzle's start and completion do.
+std::string DailyDate() {
+    return SettingPopupServices::SelectedDailyPuzzleDate ? SettingPopupServices::SelectedDailyPuzzleDate()
+                                                         : GlobalVariables::TodayDate;
+}
+
 void RecordToAnalytics(std::string_view operation, const std::vector<std::string>& a) {
     auto analytics = AllAnalyticsManager::instance;
     if (!analytics) return;
     if (operation == "RecordOutOfSpace")
         analytics->RecordOutOfSpace(Text(a, 0));
     else if (operation == "RecordDailyPuzzleOutOfPostTrigger")
-        analytics->RecordDailyPuzzleOutOfPostTrigger(Text(a, 0), "", Text(a, 1) == "true");
+        analytics->RecordDailyPuzzleOutOfPostTrigger(Text(a, 0), DailyDate(), Text(a, 1) == "true");
     else if (operation == "RecordQuitConfirmation")
         analytics->RecordQuitConfirmation(Text(a, 0));
     else if (operation == "RecordExitConfirmPopUp")
