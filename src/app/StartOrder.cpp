@@ -17,6 +17,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "features/fortune_path/FortunePathManager.h"
+#include "features/timed_event/TimedEventWindows.h"
 #include "framework/audio/MenuAndInGameBGMHandler.h"
 #include "framework/audio/QuillAudioContainer.h"
 #include "framework/audio/QuillAudioController.h"
@@ -153,6 +154,7 @@ const std::vector<StartStep>& StartOrder() {
         Manager<SpriteHolder>("SpriteHolder"),
         Manager<PlayerSegmentation>("PlayerSegmentation"),
         Manager<GlobalDifficultyManager>("GlobalDifficultyManager"),
+        {"TimedEventManager", MakeTimedEventManager},
         // audio
         Manager<QuillAudioController>("QuillAudioController"),
         {"QuillAudioContainer", MakeAudioContainer},
