@@ -19,6 +19,7 @@
 #include "economy/tables/GameTables.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/ui/Slider.h"
+#include "features/daily_puzzle/DailyPuzzleData.h"
 #include "features/fortune_path/FortunePathManager.h"
 #include "framework/utils/QuillonUtils.h"
 #include "framework/windows/WindowTemplates.h"
@@ -129,6 +130,10 @@ ScreenServices::Connections ScreenServices::RunningNeighbours() {
         if (ChestManager::Instance) ChestManager::Instance->PushChest(type);
     };
     c.hasChestManager = [] { return static_cast<bool>(ChestManager::Instance); };
+    c.dailyPuzzleDate = [] {
+        const auto& day = DailyPuzzleData::selectedDateTime;
+        return ScreenServices::Date{day.year, day.month, day.day};
+    };
     c.isChestStackEmpty = [] { return !ChestManager::Instance || ChestManager::Instance->IsChestStackEmpty(); };
     c.levelChests = [] { return Tables() ? &Tables()->levelChests : nullptr; };
     c.journeyChests = [] { return Tables() ? &Tables()->journey : nullptr; };
