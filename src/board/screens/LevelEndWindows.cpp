@@ -16,11 +16,13 @@
 #include "economy/chests/ChestManager.h"
 #include "economy/home/HomePages.h"
 #include "economy/home/HomeSreenTab.h"
+#include "economy/settings/SettingPopupServices.h"
 #include "economy/tables/GameTables.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/ui/Slider.h"
 #include "features/daily_puzzle/DailyPuzzleData.h"
 #include "features/fortune_path/FortunePathManager.h"
+#include "framework/state/GlobalVariables.h"
 #include "framework/utils/QuillonUtils.h"
 #include "framework/windows/WindowTemplates.h"
 #include "services/ads/AdEventData.h"
@@ -44,13 +46,19 @@ std::string_view Text(const std::vector<std::string>& arguments, std::size_t ind
     return index < arguments.size() ? std::string_view(arguments[index]) : std::string_view();
 }
 
+// The day being played: the screens' follow-ups name it as the puzzle's start and completion do.
+std::string DailyDate() {
+    return SettingPopupServices::SelectedDailyPuzzleDate ? SettingPopupServices::SelectedDailyPuzzleDate()
+                                                         : GlobalVariables::TodayDate;
+}
+
 void RecordToAnalytics(std::string_view operation, const std::vector<std::string>& a) {
     auto analytics = AllAnalyticsManager::instance;
     if (!analytics) return;
     if (operation == "RecordOutOfSpace")
         analytics->RecordOutOfSpace(Text(a, 0));
     else if (operation == "RecordDailyPuzzleOutOfPostTrigger")
-        analytics->RecordDailyPuzzleOutOfPostTrigger(Text(a, 0), "", Text(a, 1) == "true");
+        analytics->RecordDailyPuzzleOutOfPostTrigger(Text(a, 0), DailyDate(), Text(a, 1) == "true");
     else if (operation == "RecordQuitConfirmation")
         analytics->RecordQuitConfirmation(Text(a, 0));
     else if (operation == "RecordExitConfirmPopUp")
