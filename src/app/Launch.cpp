@@ -21,6 +21,7 @@
 #include "engine/storage/Crypto.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
+#include "features/rooms/RoomWindows.h"
 #include "framework/launch/PersistentSceneManager.h"
 #include "framework/launch/PreloadAddresableAssetInit.h"
 #include "framework/loading/UiLoadingScreenTemplate.h"
@@ -103,6 +104,7 @@ void Launch(const LaunchOptions& options) {
         RegisterShopAndCollections(options.contentDir);
         RegisterLevelEndWindows(options.contentDir);
         RegisterChestWindows(options.contentDir);
+        RegisterRoomWindows(options.contentDir);
     } catch (const engine::content::ContentError& error) {
         throw LaunchError(error.what());
     } catch (const TableError& error) {

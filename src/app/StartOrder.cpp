@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Templates.h"
 #include "engine/sdk/RemoteConfig.h"
+#include "features/rooms/RoomWindows.h"
 #include "framework/audio/MenuAndInGameBGMHandler.h"
 #include "framework/audio/QuillAudioContainer.h"
 #include "framework/audio/QuillAudioController.h"
@@ -144,6 +145,7 @@ const std::vector<StartStep>& StartOrder() {
         {"QuillonNotificationManager", MakeNotificationManager},
         Manager<RoomDataManager>("RoomDataManager"),
         Manager<StorageManager>("StorageManager"),
+        {"RoomPictures", MakeRoomPictures},
         Manager<PoolHandler>("PoolHandler"),
         Manager<GridManager>("GridManager"),
         Manager<DifficultyCurvesManager>("DifficultyCurvesManager"),

@@ -2,6 +2,7 @@
 
 #include "ToolCommand.h"
 #include "economy/tables/GameTables.h"
+#include "features/rooms/RoomTable.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ const tools::RegisterTool registered{{
             return std::function<int()>([arguments] {
                 try {
                     Quillon::GameTables::Load(arguments->source);
+                    Quillon::RoomTable::Load(arguments->source);
                 } catch (const Quillon::TableError& error) {
                     std::cerr << "content/" << error.what() << "\n";
                     return 1;

@@ -10,6 +10,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "features/rooms/DecorRoomData.h"
+#include "features/rooms/RoomRules.h"
 #include "framework/events/Callback.h"
 #include "framework/save/RoomFileData.h"
 
@@ -23,6 +24,8 @@ public:
     std::string messyRoomSprite;
     // The room's id; a copy in the room view window is told which room it shows.
     int roomId = 0;
+    // A copy shown in the room view window: its pieces take no taps and it shows no markers.
+    bool viewOnly = false;
 
     bool IsNewRoom() const { return isNewRoom_; }
     void SetIsNewRoom(bool value) { isNewRoom_ = value; }
@@ -38,6 +41,9 @@ public:
     void ViewColorsWithEffect(int roomId, std::function<void()> onCompleteEffect);
     void EnableImageWithWait(const RoomFileData& record);
     void HideAllObjectsOnDesignClick(const EventSystem::Payload& args);
+
+    // The items as the rules see them: ids and the options each can show.
+    std::vector<RoomRules::ItemShape> ItemShapes() const;
 
     // The clean-up key of the current room: "room_clean_up_done_ID".
     static std::string CleanUpKey();

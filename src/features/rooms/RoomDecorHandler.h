@@ -64,6 +64,13 @@ public:
     void SetNewRoom();
     void ShowDecorIndicatorAfterDelay();
 
+    // Whether there is a room after the current one.
+    bool CanAdvance() const;
+    // Saved entries of the record that count for the loaded room.
+    int CountDone(const RoomFileData& record) const;
+    // Cuts the room's picture from the screen and keeps it as the room's snapshot.
+    void WriteSnapshot();
+
     // Whether the loaded room is a placement room.
     bool IsNewRoom() const { return currentActiveDecorRoom && currentActiveDecorRoom->IsNewRoom(); }
     // The number of items of the loaded room.

@@ -5,8 +5,8 @@
 // item its marker, its options and its pieces with their rectangles on the room's canvas). Read and
 // checked as it loads; a fault names the file, the key and the rule.
 
-#include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,12 +16,14 @@
 namespace Quillon {
 
 // A rectangle on the room's canvas: x, y, width, height, from the top left.
-using RoomRect = std::array<float, 4>;
+using RoomRect = std::vector<float>;
+// Red, green, blue, alpha from 0 to 1.
+using RoomColor = std::vector<float>;
 
 struct RoomPieceLayout {
     std::string name;
     std::string sprite;
-    RoomRect rect{};
+    RoomRect rect;
     std::vector<RoomPieceLayout> children;  // drawn over the piece; only one level deep
     ENGINE_JSON_FIELDS(name, sprite, rect, children)
 };
@@ -29,19 +31,19 @@ struct RoomPieceLayout {
 struct RoomPieceMap {
     std::vector<RoomPieceLayout> keys;
     // One colour list per piece, one colour (four floats 0..1) per option.
-    std::vector<std::vector<std::array<float, 4>>> values;
+    std::vector<std::vector<RoomColor>> values;
     ENGINE_JSON_FIELDS(keys, values)
 };
 
 struct RoomMarkerLayout {
     std::string sprite;
-    std::array<float, 2> position{};  // the marker's centre on the canvas
+    std::vector<float> position;  // the marker's centre on the canvas: x, y
     ENGINE_JSON_FIELDS(sprite, position)
 };
 
 struct RoomOptionLayout {
     std::string name;
-    std::array<float, 4> color{1, 1, 1, 1};
+    RoomColor color{1, 1, 1, 1};
     std::optional<std::string> sprite;  // placement rooms only
     ENGINE_JSON_FIELDS(name, color, sprite)
 };
@@ -62,7 +64,7 @@ struct RoomItemList {
 };
 
 struct RoomLayout {
-    std::array<float, 2> size{1170, 1560};
+    std::vector<float> size{1170, 1560};
     std::string backdrop;
     RoomItemList decorRoomData;
     ENGINE_JSON_FIELDS(size, backdrop, decorRoomData)
@@ -87,6 +89,8 @@ struct RoomTable {
     // least one piece, a colour per option in every colour list; a placement room with its clean-up
     // picture and a picture per option.
     static RoomTable Read(const TableFile& file);
+    // Reads `contentDir`/tables/rooms.json and checks that every picture it names is in the art folder.
+    static RoomTable Load(const std::filesystem::path& contentDir);
     // Every picture the table names, with the key that names it.
     std::vector<std::pair<std::string, std::string>> Pictures() const;
 };

@@ -30,6 +30,8 @@ public:
     engine::Ref<engine::Object> bottomPanel;
     engine::Ref<engine::ui::Slider> progressSlider;
     engine::Ref<engine::ui::Label> progressText;
+    // The way on to the next room, on the current room's card once its chest is claimed.
+    engine::Ref<engine::Object> goButton;
 
     void SetView(const RoomData::Room& room, RoomProgressStep roomProgressStep, int progress, int maxValue);
     void EnableView(RoomProgressStep progressStep);
