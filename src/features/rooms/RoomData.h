@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "features/rooms/RoomRules.h"
 #include "features/rooms/RoomTable.h"
 
 namespace Quillon {
@@ -23,6 +24,8 @@ public:
         std::string RoomDefaultRender;
         bool isNewRoom = false;
         std::string messyRoomSprite;
+        // The items of the room's template, for progress read without building the room.
+        std::vector<RoomRules::ItemShape> items;
     };
 
     std::vector<Room> roomList;
@@ -32,6 +35,9 @@ public:
     const std::vector<Room>& GetRoomList() const { return roomList; }
     // The number of rooms, which is also the last room's id.
     int RoomCount() const { return static_cast<int>(roomList.size()); }
+
+    // (saved entries that count, items) of the record's room; (0, 0) for a room not in the list.
+    std::pair<int, int> Progress(const RoomFileData& record) const;
 
     // The records of the table, each naming the template address "rooms/RoomN".
     static RoomData FromTable(const RoomTable& table);

@@ -363,13 +363,16 @@ void RoomDecorHandler::OnClickOkay_NewRoom() {
         auto pulse = engine::Tween::Sequence(self);
         pulse.Append(engine::tween::Scale(icon, 1.3f, 0.2f).SetEase(engine::Ease::OutBounce));
         pulse.Append(engine::tween::Scale(icon, 1.0f, 0.2f));
-        pulse.OnComplete([self] {
+        auto arrived = std::make_shared<bool>(false);
+        pulse.OnComplete([self, arrived] {
+            *arrived = true;
             if (self) self->DropIn();
         });
         // Cut short (the page went away), the flow gives its gate back rather than stay shut.
-        pulse.OnKill([self] {
-            if (self && self->dropIn_.empty() && !self->canCancelBottomSelectionPanel && self->selectedObjectData)
-                self->canCancelBottomSelectionPanel = true;
+        pulse.OnKill([self, arrived] {
+            if (*arrived || !self) return;
+            self->canCancelBottomSelectionPanel = true;
+            if (self->bottomDecorUI) self->bottomDecorUI->isButtonClicked = false;
         });
     });
 }
@@ -400,7 +403,9 @@ void RoomDecorHandler::DropIn() {
         });
         if (piece->canvasGroup) fall.Append(engine::ui::Fade(piece->canvasGroup, 1, 0.2f));
         fall.Append(engine::tween::AnchorPos(object, rest, 0.8f, true));
-        fall.OnComplete([self, object, rest, landed, finished, count, item] {
+        auto arrived = std::make_shared<bool>(false);
+        fall.OnComplete([self, object, rest, landed, finished, arrived, count, item] {
+            *arrived = true;
             if (!self || *finished) return;
             if (object) {
                 object->Rect().SetAnchoredPosition(rest);
@@ -414,8 +419,9 @@ void RoomDecorHandler::DropIn() {
             self->OnClickOk();
         });
         // A fall cut short puts the piece back and opens the gate, so the picker is not left dead.
-        fall.OnKill([self, object, rest, finished] {
-            if (!self || *finished) return;
+        fall.OnKill([self, object, rest, finished, arrived] {
+            // A fall that ended is killed too, by its auto-kill: only one cut short counts.
+            if (!self || *finished || *arrived) return;
             if (object) object->Rect().SetAnchoredPosition(rest);
             *finished = true;
             self->dropIn_.clear();

@@ -41,9 +41,7 @@ void RoomProgressView::RefreshRoomProgress(const EventSystem::Payload& /*args*/)
 }
 
 std::pair<int, int> RoomProgressView::GetCurrentRoomProgress(const RoomFileData& record) const {
-    auto handler = RoomDecorHandler::Instance;
-    if (!handler || !handler->currentActiveDecorRoom || handler->currentActiveRoomId != record.RoomId) return {0, 0};
-    return {handler->CountDone(record), handler->ItemCount()};
+    return roomData ? roomData->Progress(record) : std::pair<int, int>{0, 0};
 }
 
 void RoomProgressView::ShowRoomsProgress(std::function<void()> onComplete) {

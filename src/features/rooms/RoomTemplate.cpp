@@ -27,8 +27,11 @@ std::string Art(const std::string& path) {
     return path.empty() ? path : "art/" + path;
 }
 
-Ref<DecorObject> Piece(Ref<Object> parent, const RoomPieceLayout& layout, Vec2 canvas, engine::Color color) {
-    auto object = kit::Place(parent, layout.name, Centre(layout.rect, canvas), {layout.rect[2], layout.rect[3]});
+// A piece is named after its item and its own name; the topmost, which takes the item's taps, after its
+// item alone.
+Ref<DecorObject> Piece(Ref<Object> parent, const std::string& name, const RoomPieceLayout& layout, Vec2 canvas,
+                       engine::Color color) {
+    auto object = kit::Place(parent, name, Centre(layout.rect, canvas), {layout.rect[2], layout.rect[3]});
     auto image = object->Add<engine::ui::Image>();
     image->picture = Art(layout.sprite);
     image->color = color;
@@ -63,14 +66,17 @@ Ref<Object> BuildRoomTemplate(Ref<Object> parent, const RoomRecordLayout& record
         for (const auto& option : item.mainColors)
             entry.mainColors.push_back({option.name, ToColor(option.color), Art(option.sprite.value_or(""))});
         const auto& map = item.decorObjectColorDictionary;
-        auto group = kit::Fill(pieces, item.id);
+        auto group = kit::Fill(pieces, "Item-" + item.id);
         for (std::size_t p = 0; p < map.keys.size(); ++p) {
             std::vector<engine::Color> colors;
             for (const auto& color : map.values[p])
                 colors.push_back(ToColor(color));
             // Colour rooms start unpainted; placement rooms drop in at the first option's look.
             auto start = record.isNewRoom && !colors.empty() ? colors.front() : engine::Color::White();
-            entry.decorObjectColorDictionary.emplace_back(Piece(group, map.keys[p], canvas, start), std::move(colors));
+            entry.decorObjectColorDictionary.emplace_back(
+                Piece(group, p + 1 == map.keys.size() ? item.id : item.id + "-" + map.keys[p].name, map.keys[p], canvas,
+                      start),
+                std::move(colors));
         }
         const auto& marker = item.decorIndicator;
         auto indicator =

@@ -116,9 +116,7 @@ void RoomsScreenTab::Start() {
 }
 
 std::pair<int, int> RoomsScreenTab::GetCurrentRoomProgress(const RoomFileData& record) const {
-    auto handler = RoomDecorHandler::Instance;
-    if (!handler || handler->currentActiveRoomId != record.RoomId) return {0, 0};
-    return {handler->CountDone(record), handler->ItemCount()};
+    return roomData ? roomData->Progress(record) : std::pair<int, int>{0, 0};
 }
 
 void RoomsScreenTab::ShowRoomsList() {

@@ -152,6 +152,19 @@ TEST_F(DecorFlowTest, APlacementRoomIsCleanedUpThenBuysWhatWasConfirmedOnce) {
     EXPECT_TRUE(PieceOf("Room1-03")->IsActive());
     EXPECT_TRUE(PieceOf("Room1-04")->IsActive());
     EXPECT_FALSE(PieceOf("Room1-05")->IsActive());
+
+    // Both pieces of the bookshelf drop in; it is charged and saved once, after the last has landed.
+    lotus = Lotus();
+    Tap("Room1-01");
+    BottomDecorUI::Instance->OnClickOkayForNewRoom();
+    Frames(240);
+    EXPECT_EQ(Lotus(), lotus - 10);
+    EXPECT_EQ(Stored(1).decorObject, (std::map<std::string, std::int32_t>{{"Room1-01", 0}, {"Room1-02", 0}}));
+    for (auto& [piece, colours] : Item("Room1-01").decorObjectColorDictionary) {
+        EXPECT_TRUE(piece->GetObject().ActiveSelf());
+        EXPECT_FLOAT_EQ(piece->canvasGroup->alpha, 1);
+    }
+    EXPECT_TRUE(Handler()->canCancelBottomSelectionPanel);
 }
 
 TEST_F(DecorFlowTest, ADropInCutShortGivesTheGateBack) {
