@@ -143,7 +143,7 @@ Ref<NavigationTab> BuildDecorPage(Ref<Object> page, std::shared_ptr<const RoomDa
     tab->roomProgress = progress;
 
     // The play button under the room.
-    auto play = kit::Button(page, {.name = "decorPlay",
+    auto play = kit::Button(page, {.name = "LevelPlayBtn",
                                    .label = "Level 1",
                                    .at = {0, -890},
                                    .icon = kit::art::Icon("play"),

@@ -222,6 +222,9 @@ void RoomDecorHandler::OnClickColorCallback(int colorIndex) {
         if (!piece) continue;
         if (placement) {
             piece->GetObject().SetActive(true);
+            // The piece that drops in is the option chosen, not always the first.
+            if (piece->image && colorIndex < static_cast<int>(colors.size()))
+                piece->image->color = colors[static_cast<std::size_t>(colorIndex)];
             if (piece->canvasGroup) engine::ui::Fade(piece->canvasGroup, 1, kPreviewSeconds);
         } else if (piece->image && colorIndex < static_cast<int>(colors.size())) {
             engine::ui::ColorTo(piece->image, colors[static_cast<std::size_t>(colorIndex)], kPreviewSeconds);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "economy/home/NavigationHandler.h"
+#include "engine/content/ContentSystem.h"
 #include "features/rooms/RoomDecorHandler.h"
 #include "features/rooms/RoomViewScreen.h"
 #include "framework/events/QuillEventHandler.h"
@@ -34,6 +35,11 @@ void RoomItemView::SetView(const RoomData::Room& room, RoomProgressStep roomProg
             if (auto storage = StorageManager::Instance()) {
                 const auto& pictures = storage->RoomDecorSprites();
                 if (auto found = pictures.find(roomId); found != pictures.end()) picture = found->second;
+                // A snapshot is a file of the data folder, which pictures reach by its saved address.
+                std::filesystem::path path(picture);
+                if (path.is_absolute() && path.parent_path() == storage->SavePath)
+                    picture =
+                        std::string(engine::content::ContentSystem::kSavedPicturePrefix) + path.filename().string();
             }
             roomRenderImage->picture = picture;
             roomRenderImage->color = picture.empty() ? engine::Color::Clear() : engine::Color::White();

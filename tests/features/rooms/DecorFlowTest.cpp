@@ -153,16 +153,19 @@ TEST_F(DecorFlowTest, APlacementRoomIsCleanedUpThenBuysWhatWasConfirmedOnce) {
     EXPECT_TRUE(PieceOf("Room1-04")->IsActive());
     EXPECT_FALSE(PieceOf("Room1-05")->IsActive());
 
-    // Both pieces of the bookshelf drop in; it is charged and saved once, after the last has landed.
+    // Both pieces of the bookshelf drop in, in the option chosen; it is charged and saved once, after the
+    // last has landed.
     lotus = Lotus();
     Tap("Room1-01");
+    Choose(2);
     BottomDecorUI::Instance->OnClickOkayForNewRoom();
     Frames(240);
     EXPECT_EQ(Lotus(), lotus - 10);
-    EXPECT_EQ(Stored(1).decorObject, (std::map<std::string, std::int32_t>{{"Room1-01", 0}, {"Room1-02", 0}}));
+    EXPECT_EQ(Stored(1).decorObject, (std::map<std::string, std::int32_t>{{"Room1-01", 2}, {"Room1-02", 0}}));
     for (auto& [piece, colours] : Item("Room1-01").decorObjectColorDictionary) {
         EXPECT_TRUE(piece->GetObject().ActiveSelf());
         EXPECT_FLOAT_EQ(piece->canvasGroup->alpha, 1);
+        EXPECT_EQ(piece->image->color, colours[2]);
     }
     EXPECT_TRUE(Handler()->canCancelBottomSelectionPanel);
 }

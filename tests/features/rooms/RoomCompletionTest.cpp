@@ -75,7 +75,7 @@ TEST_F(RoomCompletionTest, TheLastItemOpensOneChestWhosePictureIsTheRoomAndTheCl
     }
     EXPECT_TRUE(cards[3]->goButton->ActiveSelf());
     EXPECT_FALSE(cards[2]->goButton->ActiveSelf());
-    EXPECT_EQ(cards[3]->roomRenderImage->picture, picture.string());
+    EXPECT_EQ(cards[3]->roomRenderImage->picture, "saved/Room4.png");
     // No snapshot of room 2: its default picture stands in.
     EXPECT_EQ(cards[1]->roomRenderImage->picture, "art/rooms/room2/default_render.svg");
 
