@@ -12,7 +12,7 @@ engine::Ref<engine::Object> RoomViewScreenTemplate(engine::Ref<engine::Object> p
     auto block = root->Add<engine::ui::Image>();
     block->color = kit::Rgb(0xfff8e7);
     screen->roomData = RoomData::Shared();
-    screen->parent = kit::Place(root, "RoomParent", {0, 20}, kRoomCanvas);
+    screen->parent = kit::Place(root, "RoomParent", kRoomOnScreen, kRoomCanvas);
     kit::Ribbon(root, {.name = "Title", .text = "Your Room", .at = {0, 1080}, .width = 760});
     auto close = kit::Button(root, {.name = "close",
                                     .label = "Close",

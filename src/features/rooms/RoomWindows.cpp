@@ -48,7 +48,11 @@ void RegisterRoomWindows(const std::filesystem::path& contentDir) {
     HomeSreenTab::onNewRoom = AdvanceFromHome;
 }
 
-void MakeRoomPictures(engine::Ref<engine::Object> /*object*/) {
+void MakeRoomPictures(engine::Ref<engine::Object> object) {
+    object->Add<RoomPictureList>();
+}
+
+void RoomPictureList::Awake() {
     auto storage = StorageManager::Instance();
     auto rooms = RoomData::Shared();
     if (!storage || !rooms) return;

@@ -4,6 +4,8 @@
 
 #include "economy/home/NavigationHandler.h"
 #include "engine/content/ContentSystem.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "features/rooms/RoomDecorHandler.h"
 #include "features/rooms/RoomViewScreen.h"
 #include "framework/events/QuillEventHandler.h"
@@ -46,6 +48,8 @@ void RoomItemView::SetView(const RoomData::Room& room, RoomProgressStep roomProg
         } else {
             roomRenderImage->color = engine::Color::White();
         }
+        // A room not reached yet is shown in grey.
+        roomRenderImage->greyscale = roomProgressStep == RoomProgressStep::Locked;
     }
     EnableView(roomProgressStep);
     if (goButton) {
@@ -127,6 +131,17 @@ std::pair<int, int> RoomsScreenTab::GetCurrentRoomProgress(const RoomFileData& r
 
 void RoomsScreenTab::ShowRoomsList() {
     Walk(true);
+    // The list is sized for its cards before it is laid out, and opens at its first room.
+    if (!parent) return;
+    if (auto layout = parent->Get<engine::ui::VerticalLayoutGroup>()) {
+        float height = layout->padding.top + layout->padding.bottom;
+        for (std::size_t i = 0; i < roomList.size(); ++i)
+            if (roomList[i]) height += roomList[i]->GetObject().Rect().Size().y + (i > 0 ? layout->spacing : 0);
+        parent->Rect().SetSizeDelta({parent->Rect().SizeDelta().x, height});
+    }
+    parent->Rect().SetAnchoredPosition({0, 0});
+    if (auto view = parent->Parent())
+        if (auto scroll = view->Get<engine::ui::ScrollRect>()) scroll->StopMovement();
 }
 
 void RoomsScreenTab::RefreshRoomList(const EventSystem::Payload& /*args*/) {

@@ -19,6 +19,7 @@ constexpr engine::Vec2 kPicture{900, 675};
 }  // namespace
 
 Ref<Object> RoomCardTemplate(Ref<Object> parent) {
+    engine::Construction building;  // the card becomes active with its references set
     auto root = kit::Place(parent, "RoomCard", {0, 0}, kCard);
     auto size = root->Add<engine::ui::LayoutElement>();
     size->preferredWidth = kCard.x;
@@ -112,8 +113,6 @@ Ref<NavigationTab> BuildRoomsPage(Ref<Object> page, std::shared_ptr<const RoomDa
     layout->spacing = 40;
     layout->padding = {0, 0, 30, 60};
     layout->childAlignment = engine::ui::Align::UpperCenter;
-    auto fit = content->Add<engine::ui::ContentSizeFitter>();
-    fit->verticalFit = engine::ui::ContentSizeFitter::Fit::PreferredSize;
     scroll->content = content;
     scroll->viewport = view;
     tab->parent = content;

@@ -72,7 +72,7 @@ protected:
         PlayerPrefWrapper::SetSecurePlayerPrefsInt(Keys::decor_room_id, roomId);
         engine::Object::Create("RoomDataManager")->Add<RoomDataManager>();
         engine::Object::Create("StorageManager")->Add<StorageManager>();
-        MakeRoomPictures({});
+        MakeRoomPictures(engine::Object::Create("RoomPictures"));
         Frames(1);
         if (lotus > 0) PlayerResourceManager::Instance->AddBuildCurrency(lotus);
     }
