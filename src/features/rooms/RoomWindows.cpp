@@ -2,6 +2,7 @@
 
 #include "economy/home/HomePages.h"
 #include "economy/home/HomeSreenTab.h"
+#include "economy/popups/CommonInfoPopup.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Templates.h"
 #include "features/rooms/RoomDecorHandler.h"
@@ -41,6 +42,10 @@ void RegisterRoomWindows(const std::filesystem::path& contentDir) {
                                     });
     }
     RegisterWindowTemplate(Window::RoomViewScreen, RoomViewScreenTemplate);
+    // The popup that sends a player without enough lotus to play; the home window's owner may have
+    // registered it already.
+    if (!engine::Templates::Has(WindowAddress(Window::CommonInfoPopup)))
+        RegisterWindowTemplate(Window::CommonInfoPopup, CommonInfoPopupTemplate);
     HomePages::RegisterPage(TabType::CustomizePlace,
                             [rooms](engine::Ref<engine::Object> page) { return BuildDecorPage(page, rooms); });
     HomePages::RegisterPage(TabType::Rooms,
