@@ -27,6 +27,9 @@ std::string_view Version() {
 std::optional<std::filesystem::path> FindContentFolder(const std::filesystem::path& executable) {
     auto beside = executable.parent_path() / "content";
     if (IsContent(beside)) return beside;
+    // An installed tree moved or installed under another prefix: bin/lumo beside share/lumo-puzzle.
+    auto shared = executable.parent_path().parent_path() / "share" / "lumo-puzzle" / "content";
+    if (IsContent(shared)) return shared;
     std::filesystem::path installed(LUMO_INSTALLED_CONTENT);
     if (IsContent(installed)) return installed;
     return std::nullopt;
@@ -39,7 +42,9 @@ std::filesystem::path ExecutablePath() {
 }
 
 std::string ContentFolderPlaces(const std::filesystem::path& executable) {
-    return (executable.parent_path() / "content").string() + " or " + LUMO_INSTALLED_CONTENT;
+    return (executable.parent_path() / "content").string() + ", " +
+           (executable.parent_path().parent_path() / "share" / "lumo-puzzle" / "content").string() + " or " +
+           LUMO_INSTALLED_CONTENT;
 }
 
 }  // namespace Quillon::app

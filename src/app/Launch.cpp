@@ -9,6 +9,7 @@
 #include "board/hud/LevelWindows.h"
 #include "board/screens/LevelEndWindows.h"
 #include "board/tiles/BoardTemplates.h"
+#include "devtools/DevTools.h"
 #include "economy/chests/ChestWindows.h"
 #include "economy/home/MainNavigationScreen.h"
 #include "economy/settings/SettingPopup.h"
@@ -21,7 +22,13 @@
 #include "engine/storage/Crypto.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
+<<<<<<< HEAD
 #include "features/rooms/RoomWindows.h"
+=======
+#include "engine/storage/TamperResistantClock.h"
+#include "features/fortune_path/FortunePathWindows.h"
+#include "features/lucky_bonus/LuckyBonusWindows.h"
+>>>>>>> main
 #include "framework/launch/PersistentSceneManager.h"
 #include "framework/launch/PreloadAddresableAssetInit.h"
 #include "framework/loading/UiLoadingScreenTemplate.h"
@@ -37,6 +44,8 @@ namespace {
 struct Run {
     std::optional<engine::DataFolder> folder;
     std::unique_ptr<engine::PreferenceStore> preferences;
+    // The countdowns' clock, which keeps its offset in the preferences.
+    std::unique_ptr<engine::TamperResistantClock> clock;
 };
 
 std::unique_ptr<Run>& Current() {
@@ -90,6 +99,8 @@ void Launch(const LaunchOptions& options) {
         run->preferences = std::make_unique<engine::PreferenceStore>(
             run->folder->File(std::string(engine::PreferenceStore::kFileName)));
         run->preferences->MakeShared();
+        run->clock = std::make_unique<engine::TamperResistantClock>(*run->preferences);
+        run->clock->MakeShared();
     } catch (const std::exception& error) {
         throw LaunchError(fmt::format("data folder {}: the preferences cannot be opened: {}",
                                       run->folder->Path().string(), error.what()));
@@ -104,13 +115,19 @@ void Launch(const LaunchOptions& options) {
         RegisterShopAndCollections(options.contentDir);
         RegisterLevelEndWindows(options.contentDir);
         RegisterChestWindows(options.contentDir);
+<<<<<<< HEAD
         RegisterRoomWindows(options.contentDir);
+=======
+        RegisterFortunePathWindows();
+        RegisterLuckyBonusWindows(options.contentDir);
+>>>>>>> main
     } catch (const engine::content::ContentError& error) {
         throw LaunchError(error.what());
     } catch (const TableError& error) {
         throw LaunchError(fmt::format("content {}", error.what()));
     }
     RegisterSettingPopupTemplate();
+    DevTools::RegisterDevTools(options.dev);
     RegisterScenes(project);
     try {
         // Read again by the timer manager; checked here so a broken table stops the launch with its name.
@@ -138,6 +155,7 @@ void Shutdown() {
     engine::content::ContentSystem::Reset();
     auto& run = Current();
     if (!run) return;
+    run->clock.reset();
     run->preferences.reset();
     engine::Settings::ClearShared();
     run.reset();

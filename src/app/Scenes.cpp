@@ -2,6 +2,7 @@
 
 #include "app/StartOrder.h"
 #include "app/WindowMap.h"
+#include "devtools/DevTools.h"
 #include "economy/chests/ChestWindows.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -27,6 +28,8 @@ void BuildPersistentScene() {
     engine::Object::Create("AdressableAssetLoader")->Add<Addressable::AdressableAssetLoader>();
     StartManagers({});
     engine::Object::Create("PersistentSceneManager")->Add<PersistentSceneManager>();
+    // Gone as soon as it is made, unless this is the development build.
+    DevTools::CreateDebugPanelHandler();
 }
 
 void BuildHomeScene() {

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Templates.h"
 #include "engine/sdk/RemoteConfig.h"
+#include "features/fortune_path/FortunePathManager.h"
 #include "features/rooms/RoomWindows.h"
 #include "framework/audio/MenuAndInGameBGMHandler.h"
 #include "framework/audio/QuillAudioContainer.h"
@@ -146,6 +147,7 @@ const std::vector<StartStep>& StartOrder() {
         Manager<RoomDataManager>("RoomDataManager"),
         Manager<StorageManager>("StorageManager"),
         {"RoomPictures", MakeRoomPictures},
+        Manager<FortunePathManager>("FortunePathManager"),
         Manager<PoolHandler>("PoolHandler"),
         Manager<GridManager>("GridManager"),
         Manager<DifficultyCurvesManager>("DifficultyCurvesManager"),

@@ -11,6 +11,7 @@
 #include "app/Launch.h"
 #include "driver/BoardProbes.h"
 #include "driver/Driver.h"
+#include "driver/FeatureProbes.h"
 #include "driver/GameProbes.h"
 #include "driver/HeadlessScreen.h"
 #include "driver/LevelSeed.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv) {
     device.driver = &driver;
     Quillon::driver::AddGameProbes(driver);
     Quillon::driver::AddBoardProbes(driver);
+    Quillon::driver::AddFeatureProbes(driver);
 
     Quillon::app::LaunchOptions options{*content, dataDir, {settings.begin(), settings.end()}, dev};
     try {

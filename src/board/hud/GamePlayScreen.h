@@ -4,6 +4,7 @@
 // countdown panel, the golden-tile counter, the banner area and the hidden developer panel. The board,
 // the tray, the power-up bar and the level flow are built into the same window by its template.
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Object.h"
@@ -23,6 +24,8 @@ public:
     engine::Ref<engine::ui::Label> goldenTileCollectedCountText;
     engine::Ref<engine::Object> themeHolder;
     engine::Ref<engine::Object> debugOptions;
+    // Fills the developer panel's place as the window is built; only the development build sets it.
+    static inline std::function<void(engine::Ref<engine::Object>)> buildDebugOptions;
     // The level number over the board: "Level 12", or "Daily Puzzle".
     engine::Ref<engine::ui::Label> levelLabel;
 

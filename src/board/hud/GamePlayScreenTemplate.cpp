@@ -235,6 +235,7 @@ Ref<Object> GamePlayScreenTemplate(Ref<Object> parent) {
     auto debug = kit::Place(root, "DebugOptions", {0, Y(kHudY - 300)}, {900, 140});
     screen->debugOptions = debug;
     debug->SetActive(false);
+    if (GamePlayScreen::buildDebugOptions) GamePlayScreen::buildDebugOptions(debug);
 
     // The first-use tutorial of a power-up: a dark veil that takes every tap but the lifted button's.
     auto veil = kit::Fill(root, "TutorialOverlay");

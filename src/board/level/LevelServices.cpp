@@ -8,6 +8,7 @@
 #include "economy/resources/EconomyAnalytics.h"
 #include "economy/settings/SettingPopupServices.h"
 #include "engine/core/Log.h"
+#include "features/fortune_path/FortunePathManager.h"
 #include "framework/audio/QuillAudioContainer.h"
 #include "framework/state/GlobalVariables.h"
 #include "framework/windows/ScreenManager.h"
@@ -201,6 +202,7 @@ void ShowMonthChest(const std::vector<MonthReward>& rewards) {
 }
 void IncrementFortunePath() {
     Note("IncrementFortunePath");
+    if (FortunePathManager::Instance) FortunePathManager::Instance->IncrementFortunePath();
 }
 
 }  // namespace Quillon::LevelServices

@@ -1,6 +1,7 @@
 #include "board/screens/ExitConfirmationPopup.h"
 #include "board/screens/ScreenParts.h"
 #include "engine/ui/Image.h"
+#include "features/fortune_path/FortunePathWindows.h"
 #include "framework/kit/Art.h"
 #include "framework/kit/Kit.h"
 
@@ -76,14 +77,13 @@ engine::Ref<engine::Object> ExitConfirmationPopupTemplate(engine::Ref<engine::Ob
     popup->fortunePathPopup->interactable = false;
     kit::detail::Sliced(kit::Fill(streak, "Face"), kit::art::Kit("panel"), kit::detail::kPanelBorders, true);
     kit::Ribbon(streak, {.name = "Title", .text = "Win Streak", .at = {0, 584}, .width = 1060});
-    kit::Picture(streak, {.name = "Glow", .picture = kit::art::Kit("glow"), .at = {0, 230}, .size = {520, 520}});
+    kit::Picture(streak, {.name = "Glow", .picture = kit::art::Kit("glow"), .at = {0, 300}, .size = {440, 440}});
     kit::Picture(streak,
-                 {.name = "Streak", .picture = kit::art::Icon("fortune_path"), .at = {0, 230}, .size = {300, 300}});
-    kit::Body(streak,
-              {.text = "You will lose your win streak!", .at = {0, -20}, .size = {820, 150}, .name = "Message"});
+                 {.name = "Streak", .picture = kit::art::Icon("fortune_path"), .at = {0, 300}, .size = {260, 260}});
+    kit::Body(streak, {.text = "You will lose your win streak!", .at = {0, 80}, .size = {820, 150}, .name = "Message"});
     kit::Button(streak, {.name = "quit",
                          .label = "Quit",
-                         .at = {0, -260},
+                         .at = {0, -360},
                          .tone = kit::Tone::Leave,
                          .size = {460, 170},
                          .onClick = kit::Call(popup, &ExitConfirmationPopup::OnClickFortunePathQuit)});
@@ -93,6 +93,7 @@ engine::Ref<engine::Object> ExitConfirmationPopupTemplate(engine::Ref<engine::Ob
                              .tone = kit::Tone::Leave,
                              .size = 140,
                              .onClick = kit::Call(popup, &ExitConfirmationPopup::OnClickFortunePathClose)});
+    BuildFortunePathExitPanel(streak, popup);
     return popup->GetObjectRef();
 }
 

@@ -15,6 +15,7 @@
 #include "economy/chests/ChestManager.h"
 #include "economy/tables/GameTables.h"
 #include "engine/sdk/AdMediation.h"
+#include "features/fortune_path/FortunePathManager.h"
 #include "framework/utils/QuillonUtils.h"
 #include "framework/windows/WindowTemplates.h"
 #include "services/ads/AdEventData.h"
@@ -26,8 +27,8 @@
 namespace Quillon {
 
 namespace {
-std::shared_ptr<GameTables>& Tables() {
-    static std::shared_ptr<GameTables> tables;
+std::shared_ptr<const GameTables>& Tables() {
+    static std::shared_ptr<const GameTables> tables;
     return tables;
 }
 
@@ -135,6 +136,12 @@ ScreenServices::Connections ScreenServices::RunningNeighbours() {
         auto chests = ChestManager::Instance;
         return !chests || chests->IsChestStackEmpty();
     };
+    c.fortunePathProgress = [] {
+        return FortunePathManager::Instance ? FortunePathManager::Instance->GetFortunePathProgress() : 0;
+    };
+    c.resetFortunePath = [] {
+        if (FortunePathManager::Instance) FortunePathManager::Instance->ResetFortunePath();
+    };
     c.noOfAttempts = [] { return GamePlayManager::GetNoOfAttemts(); };
     c.collectedGoldenTileCount = [] {
         return GamePlayManager::instance ? GamePlayManager::instance->collectedGoldenTileCount : 0;
@@ -196,7 +203,7 @@ void ConnectLevelEndWindows() {
 
 void RegisterLevelEndWindows(const std::filesystem::path& contentDir) {
     try {
-        Tables() = std::make_shared<GameTables>(GameTables::Load(contentDir));
+        Tables() = GameTables::Shared(contentDir);
         GoldenTileRewardScreen::stages = Tables()->goldenTiles;
     } catch (const std::exception& error) {
         // The windows still open; they show no chest and no golden stage.

@@ -85,7 +85,7 @@ void ConnectChestServices() {
 
 void RegisterChestWindows(const std::filesystem::path& contentDir) {
     try {
-        Tables() = std::make_shared<const GameTables>(GameTables::Load(contentDir));
+        Tables() = GameTables::Shared(contentDir);
     } catch (const std::exception& error) {
         // The content build checks the tables; a folder without them leaves every chest empty.
         engine::Log::Error(std::string("chest tables: ") + error.what());

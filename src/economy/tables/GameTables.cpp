@@ -29,6 +29,16 @@ std::string At(std::string_view list, std::size_t index) {
 
 }  // namespace
 
+std::shared_ptr<const GameTables> GameTables::Shared(const std::filesystem::path& contentDir) {
+    static std::filesystem::path loadedFrom;
+    static std::shared_ptr<const GameTables> shared;
+    if (!shared || loadedFrom != contentDir) {
+        shared = std::make_shared<const GameTables>(Load(contentDir));
+        loadedFrom = contentDir;
+    }
+    return shared;
+}
+
 GameTables GameTables::Load(const std::filesystem::path& contentDir) {
     auto tablesDir = contentDir / "tables";
     auto artDir = contentDir / "art";

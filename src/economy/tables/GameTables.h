@@ -5,6 +5,7 @@
 // with a TableError naming the file, the key and the rule.
 
 #include <filesystem>
+#include <memory>
 
 #include "economy/tables/ChestTables.h"
 #include "economy/tables/FeatureTables.h"
@@ -28,6 +29,9 @@ struct GameTables {
 
     // `contentDir` holds tables/ and art/.
     static GameTables Load(const std::filesystem::path& contentDir);
+    // The tables of `contentDir`, loaded at the first call and shared by every window that reads them
+    // afterwards; a failed load is not kept, so the next call tries again and throws again.
+    static std::shared_ptr<const GameTables> Shared(const std::filesystem::path& contentDir);
 };
 
 }  // namespace Quillon

@@ -38,6 +38,11 @@ bool DrawList::operator==(const DrawList& other) const {
 
 void DrawList::Replay(Painter& painter, Color clear) const {
     painter.BeginFrame(clear);
+    std::vector<const TriangleBatch*> pictures;
+    for (const auto& command : Commands())
+        if (const auto* batch = std::get_if<TriangleBatch>(&command); batch && !batch->picture.empty())
+            pictures.push_back(batch);
+    painter.PreparePictures(pictures);
     for (const auto& command : Commands()) {
         std::visit(
             [&](const auto& c) {

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,6 +96,9 @@ public:
     virtual float Advance(const FontSpec& font, char32_t codePoint) = 0;
 
     virtual void BeginFrame(Color clear) = 0;
+    // Called after BeginFrame with every batch of the frame that shows a picture, before any is drawn, so
+    // that a back end can make ready at once all the pictures it lacks. Doing nothing is correct.
+    virtual void PreparePictures(std::span<const TriangleBatch* const> /*batches*/) {}
     virtual void DrawTriangles(const TriangleBatch& batch) = 0;
     // Clips later drawing to `rect` intersected with the clip already in force, until the matching PopClip.
     virtual void PushClip(const Rect& rect) = 0;

@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/PictureInfo.h"
@@ -74,7 +77,7 @@ std::optional<Vec2> PictureCache::DesignSize(std::string_view address) {
     return Find(address).size;
 }
 
-SDL_Surface* PictureCache::Rasterise(Picture& picture, int longestSide) {
+SDL_Surface* PictureCache::Rasterise(const Picture& picture, int longestSide) {
     if (!picture.path) {
         SDL_SetError("no such picture in the content");
         return nullptr;
@@ -93,17 +96,70 @@ SDL_Surface* PictureCache::Rasterise(Picture& picture, int longestSide) {
     return surface;
 }
 
+int PictureCache::KeyOf(const Picture& picture, Vec2 pixels, bool greyscale, int* step) {
+    int size = picture.svg ? SizeStep(std::max(pixels.x, pixels.y)) : 0;
+    if (step) *step = size;
+    return size * 2 + (greyscale ? 1 : 0);
+}
+
 SDL_Texture* PictureCache::Get(std::string_view address, Vec2 pixels, bool greyscale) {
     if (address.empty()) return nullptr;
     Picture& picture = Find(address);
     if (picture.failed) return nullptr;
-    int step = picture.svg ? SizeStep(std::max(pixels.x, pixels.y)) : 0;
-    int key = step * 2 + (greyscale ? 1 : 0);
+    int step = 0;
+    int key = KeyOf(picture, pixels, greyscale, &step);
     if (auto found = picture.textures.find(key); found != picture.textures.end()) {
         found->second.lastUsed = frame_;
         return found->second.texture;
     }
-    SDL_Surface* surface = Rasterise(picture, step);
+    return Store(address, picture, key, Rasterise(picture, step), greyscale);
+}
+
+void PictureCache::Prepare(std::span<const Use> uses) {
+    struct Job {
+        std::string_view address;
+        Picture* picture;
+        int key;
+        int step;
+        bool greyscale;
+        SDL_Surface* surface = nullptr;
+    };
+    std::vector<Job> jobs;
+    for (const auto& use : uses) {
+        if (use.address.empty()) continue;
+        Picture& picture = Find(use.address);
+        if (picture.failed) continue;
+        int step = 0;
+        int key = KeyOf(picture, use.pixels, use.greyscale, &step);
+        if (picture.textures.count(key)) continue;
+        bool listed = std::any_of(jobs.begin(), jobs.end(),
+                                  [&](const Job& job) { return job.picture == &picture && job.key == key; });
+        if (!listed) jobs.push_back({use.address, &picture, key, step, use.greyscale});
+    }
+    // One picture is made where it is drawn; threads pay off from two on.
+    if (jobs.size() < 2) return;
+
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t index; (index = next.fetch_add(1)) < jobs.size();)
+            jobs[index].surface = Rasterise(*jobs[index].picture, jobs[index].step);
+    };
+    const std::size_t threads =
+        std::min<std::size_t>({jobs.size(), 4, std::max(1u, std::thread::hardware_concurrency())});
+    std::vector<std::thread> workers;
+    for (std::size_t i = 1; i < threads; ++i)
+        workers.emplace_back(work);
+    work();
+    for (auto& worker : workers)
+        worker.join();
+    // Textures belong to the renderer's thread. A picture that failed here is left to Get, which reports why
+    // (the error text is kept per thread).
+    for (auto& job : jobs)
+        if (job.surface) Store(job.address, *job.picture, job.key, job.surface, job.greyscale);
+}
+
+SDL_Texture* PictureCache::Store(std::string_view address, Picture& picture, int key, SDL_Surface* surface,
+                                 bool greyscale) {
     if (surface && greyscale) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(surface);

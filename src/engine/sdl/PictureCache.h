@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,6 +36,16 @@ public:
     // The texture for drawing `address` across `pixels` (width, height in pixels), or null when it
     // cannot be loaded; a failure is logged once per address.
     SDL_Texture* Get(std::string_view address, Vec2 pixels, bool greyscale);
+
+    // One picture of a frame about to be drawn, as Get will be asked for it.
+    struct Use {
+        std::string_view address;
+        Vec2 pixels;
+        bool greyscale = false;
+    };
+    // Rasterises, side by side on worker threads, the textures that Get would make for these uses; a new
+    // window shows dozens of pictures at once, and drawing them one after the other holds up its frame.
+    void Prepare(std::span<const Use> uses);
 
     // Marks the start of a frame, for deciding what has not been used lately.
     void NextFrame() { ++frame_; }
@@ -64,7 +75,10 @@ private:
     };
 
     Picture& Find(std::string_view address);
-    SDL_Surface* Rasterise(Picture& picture, int longestSide);
+    static int KeyOf(const Picture& picture, Vec2 pixels, bool greyscale, int* step = nullptr);
+    static SDL_Surface* Rasterise(const Picture& picture, int longestSide);
+    // Makes and keeps the texture of a rasterised surface, which it frees; null when that fails.
+    SDL_Texture* Store(std::string_view address, Picture& picture, int key, SDL_Surface* surface, bool greyscale);
     void Evict();
 
     SDL_Renderer* renderer_;

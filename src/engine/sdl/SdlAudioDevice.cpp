@@ -10,12 +10,18 @@
 
 namespace engine::sdl {
 
+namespace {
+constexpr int kClipRate = 44100;
+}
+
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(audio::ClipLocator locate) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("no sound device, playing silently: ") + SDL_GetError());
         return nullptr;
     }
-    if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
+    // The clips are 44.1 kHz; a device at their rate loads them without resampling, which for a piece of
+    // music takes longer than the rest of the start-up.
+    if (Mix_OpenAudio(kClipRate, AUDIO_S16SYS, 2, 1024) != 0) {
         Log::Warning(std::string("no sound device, playing silently: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

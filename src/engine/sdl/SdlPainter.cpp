@@ -151,6 +151,14 @@ bool CoversBothHalves(const std::vector<std::uint32_t>& indices) {
 
 }  // namespace
 
+void SdlPainter::PreparePictures(std::span<const render::TriangleBatch* const> batches) {
+    std::vector<PictureCache::Use> uses;
+    uses.reserve(batches.size());
+    for (const auto* batch : batches)
+        uses.push_back({batch->picture, batch->pictureSize * box_.scale, batch->greyscale});
+    pictures_.Prepare(uses);
+}
+
 void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
     if (batch.vertices.empty() || batch.indices.size() < 3) return;
     SDL_Texture* texture = nullptr;

@@ -30,6 +30,7 @@ public:
     float Advance(const render::FontSpec& font, char32_t codePoint) override { return text_.Advance(font, codePoint); }
 
     void BeginFrame(Color clear) override;
+    void PreparePictures(std::span<const render::TriangleBatch* const> batches) override;
     void DrawTriangles(const render::TriangleBatch& batch) override;
     void PushClip(const Rect& rect) override;
     void PopClip() override;

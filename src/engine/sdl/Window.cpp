@@ -17,8 +17,10 @@ SDL_Surface* LoadIcon(const std::filesystem::path& path) {
     if (path.empty()) return nullptr;
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) return nullptr;
+    // 128 pixels is as large as a desktop shows a window's icon; every doubling quadruples the time to draw
+    // it, which the player waits for before the first frame.
     SDL_Surface* icon =
-        path.extension() == ".svg" ? IMG_LoadSizedSVG_RW(file, 256, 256) : IMG_Load_RW(file, /*freesrc=*/0);
+        path.extension() == ".svg" ? IMG_LoadSizedSVG_RW(file, 128, 128) : IMG_Load_RW(file, /*freesrc=*/0);
     SDL_RWclose(file);
     return icon;
 }

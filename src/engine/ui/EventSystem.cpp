@@ -210,6 +210,7 @@ void EventSystem::Reset() {
     queue_.clear();
     down_ = false;
     selected_.Reset();
+    onKey.RemoveAll();
 }
 
 void EventSystem::Scroll(Vec2 position, Vec2 delta) {
@@ -224,6 +225,7 @@ void EventSystem::Scroll(Vec2 position, Vec2 delta) {
 
 void EventSystem::Key(const KeyEvent& event) {
     if (!enabled) return;
+    onKey.Invoke(event);
     Execute<IKeyHandler>(selected_, [&](IKeyHandler& h) { h.OnKey(event); });
 }
 

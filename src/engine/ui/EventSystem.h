@@ -10,6 +10,7 @@
 // text go to the selected object (the last one pressed that can be selected).
 
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/Signal.h"
 
 #include <optional>
 #include <variant>
@@ -51,6 +52,8 @@ public:
 
     float dragThreshold = 20;  // canvas units
     bool enabled = true;       // off: every event is dropped
+    // Every key, before the selected object gets it: shortcuts that hold whatever has the focus.
+    Signal<const KeyEvent&> onKey;
 
     void PointerDown(Vec2 position, int button = 0);
     void PointerMove(Vec2 position);

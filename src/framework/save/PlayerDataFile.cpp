@@ -68,10 +68,21 @@ void PlayerDataFile::_AddFirstStartData() {
 }
 
 bool PlayerDataFile::SaveData() {
+    if (heldSaves_ > 0) {
+        savePending_ = true;
+        return true;
+    }
     data.storeInventory = LiveInventory();
     data.levelKey = GlobalVariables::HighestUnlockedLevelKey;
     data.levelIndex = GlobalVariables::HighestUnlockedLevel;
     return DataSerializer::Save(kFileName, data);
+}
+
+bool PlayerDataFile::ReleaseSaves() {
+    if (heldSaves_ > 0) --heldSaves_;
+    if (heldSaves_ > 0 || !savePending_) return true;
+    savePending_ = false;
+    return SaveData();
 }
 
 void PlayerDataFile::UpdateHighestUnlockedLevel() {

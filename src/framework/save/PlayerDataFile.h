@@ -53,7 +53,16 @@ public:
     // 9999 coins and 9999 lotus, for the developer tools.
     void _AddDefaultData();
 
+    // Saves asked for between these two calls (which nest) are written once, when the outermost hold is
+    // released: a new player's start asks for a dozen saves of the same file, each synced to disk.
+    // Release answers false when that one write failed.
+    void HoldSaves() { ++heldSaves_; }
+    bool ReleaseSaves();
+
 private:
+    int heldSaves_ = 0;
+    bool savePending_ = false;
+
     void _AddFirstStartData();
     Inventory& LiveInventory();
 };

@@ -25,10 +25,12 @@ void PlayerDataManager::OnDisable() {
 
 void PlayerDataManager::Start() {
     if (instance.Get() != this) return;
+    file_.HoldSaves();
     welcomeBonusPending_ = file_.LoadOrCreate(sessionNumber ? sessionNumber() : 1);
     m_isPlayerDataLoaded = true;
     if (OnDataInitialized) OnDataInitialized();
     file_.SaveData();
+    file_.ReleaseSaves();
 }
 
 void PlayerDataManager::Update() {

@@ -91,6 +91,35 @@ TEST_F(SdlPainterTest, GreysPicturesAndClipsToNestedRectangles) {
     EXPECT_EQ(At(*image, 250, 1266 - 150).r, 0);   // outside the second
 }
 
+// A frame that needs many new pictures has them made side by side before drawing; each must come out as
+// it would alone: the right picture, size and colouring, and a missing one still draws nothing.
+TEST_F(SdlPainterTest, AFrameOfManyNewPicturesDrawsEachAsAlone) {
+    std::ofstream(folder / "red.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#ff0000"/></svg>)";
+    render::DrawList frame;
+    frame.Triangles(Quad({0, 1200, 200, 200}, "split"));
+    frame.Triangles(Quad({400, 1200, 400, 400}, "split"));
+    auto grey = Quad({0, 600, 200, 200}, "split");
+    grey.greyscale = true;
+    frame.Triangles(grey);
+    frame.Triangles(Quad({400, 600, 200, 200}, "red"));
+    frame.Triangles(Quad({800, 600, 200, 200}, "missing"));
+    auto image = canvas.Draw(frame, Color{0, 1, 0, 1});
+    ASSERT_TRUE(image);
+    // Top halves blue, bottom halves yellow, at either size.
+    EXPECT_GT(At(*image, 50, 580).b, 200);
+    EXPECT_GT(At(*image, 50, 655).r, 200);
+    EXPECT_GT(At(*image, 300, 500).b, 200);
+    EXPECT_GT(At(*image, 300, 640).r, 200);
+    auto greyPixel = At(*image, 50, 880);
+    EXPECT_EQ(greyPixel.r, greyPixel.b);
+    EXPECT_GT(greyPixel.r, 0);
+    auto redPixel = At(*image, 250, 930);
+    EXPECT_EQ(redPixel.r, 255);
+    EXPECT_EQ(redPixel.g, 0);
+    EXPECT_EQ(At(*image, 450, 930).g, 255);  // the missing picture left the background
+}
+
 TEST_F(SdlPainterTest, DrawsOutlinedTextWhereTheLayoutPutsIt) {
     render::FontSpec heading{render::FontFamily::Heading, 120};
     auto& painter = canvas.Painter();

@@ -136,5 +136,27 @@ TEST_F(Controls, TextInputTypesAtTheCaret) {
     EXPECT_EQ(ended, input->Text());
 }
 
+TEST_F(Controls, ShortcutsHearEveryKeyWhateverIsSelected) {
+    auto field = Panel(root, "field", {0, 0, 600, 100});
+    auto text = Box(field, "text", {0, 0, 600, 100})->Add<Label>();
+    text->raycastTarget = false;
+    auto input = field->Add<TextInput>();
+    input->textLabel = text;
+    auto owner = Box(root, "owner", {0, 0, 10, 10});
+    std::vector<std::string> heard;
+    auto& events = EventSystem::Current();
+    events.onKey.Add([&](const KeyEvent& key) { heard.push_back(key.key); }, owner);
+    StartAll();
+    events.Key({"F1"});  // nothing selected
+    events.Tap({300, 50});
+    events.TextInput("ab");
+    events.Key({"Left"});
+    events.TextInput("x");
+    EXPECT_EQ(input->Text(), "axb") << "the selected field still gets the key";
+    Object::Destroy(owner);
+    events.Key({"F2"});
+    EXPECT_EQ(heard, (std::vector<std::string>{"F1", "Left"}));
+}
+
 }  // namespace
 }  // namespace engine::ui

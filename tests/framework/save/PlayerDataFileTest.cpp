@@ -109,6 +109,31 @@ TEST_F(PlayerDataFileTest, AFirstSessionStartsWithTheDefaultsSettled) {
     EXPECT_EQ(dynamic_cast<const Currency&>(*saved->storeInventory.at("COIN_CURRENCY")).maxBalance, 9999999);
 }
 
+// The ten grants of a first start each ask for a save; the file is written once, and whole.
+TEST_F(PlayerDataFileTest, SavesAskedForUnderAHoldAreWrittenOnceWhenItIsReleased) {
+    int renames = 0;
+    engine::AtomicFile::SetStepHook([&](engine::AtomicFile::Step step) {
+        if (step == engine::AtomicFile::Step::Rename) ++renames;
+    });
+    file.HoldSaves();
+    EXPECT_TRUE(file.LoadOrCreate(1));
+    EXPECT_EQ(owner.saves, 10);
+    EXPECT_EQ(renames, 0);
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+    EXPECT_TRUE(file.ReleaseSaves());
+    EXPECT_EQ(renames, 1);
+    auto saved = DataSerializer::Load<PlayerData>("playerData.dat");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(Settled(saved->storeInventory, "COIN_CURRENCY"), 100);
+
+    // Without a hold every save writes, and a release with nothing asked for writes nothing.
+    file.SaveData();
+    EXPECT_EQ(renames, 2);
+    file.HoldSaves();
+    EXPECT_TRUE(file.ReleaseSaves());
+    EXPECT_EQ(renames, 2);
+}
+
 TEST_F(PlayerDataFileTest, TheFileFollowsTheStandardRecordSequence) {
     file.LoadOrCreate(1);
     file.SaveData();
