@@ -22,13 +22,10 @@
 #include "engine/storage/Crypto.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
-<<<<<<< HEAD
-#include "features/rooms/RoomWindows.h"
-=======
 #include "engine/storage/TamperResistantClock.h"
 #include "features/fortune_path/FortunePathWindows.h"
 #include "features/lucky_bonus/LuckyBonusWindows.h"
->>>>>>> main
+#include "features/rooms/RoomWindows.h"
 #include "framework/launch/PersistentSceneManager.h"
 #include "framework/launch/PreloadAddresableAssetInit.h"
 #include "framework/loading/UiLoadingScreenTemplate.h"
@@ -115,12 +112,9 @@ void Launch(const LaunchOptions& options) {
         RegisterShopAndCollections(options.contentDir);
         RegisterLevelEndWindows(options.contentDir);
         RegisterChestWindows(options.contentDir);
-<<<<<<< HEAD
-        RegisterRoomWindows(options.contentDir);
-=======
         RegisterFortunePathWindows();
         RegisterLuckyBonusWindows(options.contentDir);
->>>>>>> main
+        RegisterRoomWindows(options.contentDir);
     } catch (const engine::content::ContentError& error) {
         throw LaunchError(error.what());
     } catch (const TableError& error) {
