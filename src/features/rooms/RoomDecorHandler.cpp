@@ -76,6 +76,8 @@ void RoomDecorHandler::Awake() {
 
 void RoomDecorHandler::OnDestroy() {
     if (Instance.Get() == this) Instance.Reset();
+    // The window went before the chest could open: the next home window finds the room complete again.
+    if (chestPending_) GlobalVariables::isRoomCompleted = false;
 }
 
 void RoomDecorHandler::OnEnable() {
@@ -493,6 +495,7 @@ void RoomDecorHandler::ShowChestReward() {
     if (currentActiveDecorRoom) currentActiveDecorRoom->HideDecorObjectIndictor();
     RoomServices::UpdateCoins("room_completed", QuillonConfig::ROOM_COMPLETE_REWARD_COIN_VALUE, false);
     engine::Ref<RoomDecorHandler> self(this);
+    chestPending_ = true;
     // The chest opens over the room once its picture is kept, so the picture shows the finished room.
     CaptureScreenshot([self] {
         if (!self) return;
@@ -502,6 +505,7 @@ void RoomDecorHandler::ShowChestReward() {
         if (!ScreenManager::Instance) return;
         ScreenManager::Instance->ChangeScreen(Window::ChestRewardScreen, ScreenType::Additive, false, [self] {
             if (!ChestRewardScreen::Instance) return;
+            if (self) self->chestPending_ = false;
             ChestAnimator::Reward coins;
             coins.rewardType = RewardType::Coin;
             if (SpriteManager::Instance)
@@ -510,6 +514,8 @@ void RoomDecorHandler::ShowChestReward() {
             ChestRewardScreen::Instance->ShowChestReward(
                 {coins},
                 [self] {
+                    // The chest has paid: that is kept even should the room be gone by now.
+                    PlayerPrefWrapper::SetSecurePlayerPrefsInt(Keys::room_reward_claimed, 1);
                     if (self) self->OnClickClaimAction();
                 },
                 ChestType::CommonChest);

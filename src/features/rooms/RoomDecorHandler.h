@@ -93,7 +93,8 @@ private:
     void RevertSelection();
     void DropIn();
     std::vector<engine::Tween> dropIn_;
-    bool completionBooked_ = false;
+    // A completion whose chest has not opened yet.
+    bool chestPending_ = false;
 };
 
 }  // namespace Quillon

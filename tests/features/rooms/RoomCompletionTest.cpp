@@ -119,6 +119,27 @@ TEST_F(RoomCompletionTest, AtTheLastRoomAnAdvanceChangesNothingAndTheChestPaysOn
     EXPECT_EQ(CountRoomRecorded("RecordRoomCompleted:6"), 1);
 }
 
+TEST_F(RoomCompletionTest, AHomeWindowLeftBeforeItsChestOpenedOpensItNextTime) {
+    Boot(2, 500);
+    FinishColourRoom(2, 1);
+    Frames(5);  // the snapshot waits for the picker to go
+    ASSERT_TRUE(GlobalVariables::isRoomCompleted);
+    Open(Window::RoomViewScreen, ScreenType::Replace);
+    Frames(5);
+    EXPECT_FALSE(Live(Window::MainNavigation));
+    EXPECT_FALSE(GlobalVariables::isRoomCompleted);
+    Open(Window::MainNavigation, ScreenType::Replace);
+    Frames(180);
+    NavigationHandler::Instance->ScrollNavigationTo(TabType::CustomizePlace);
+    Frames(120);
+    ASSERT_FALSE(Stack().empty());
+    EXPECT_EQ(Stack().back(), Window::ChestRewardScreen);
+    EXPECT_EQ(CountRoomRecorded("RecordRoomCompleted:2"), 2);
+    ChestRewardScreen::Instance->OnClickClaim();
+    Frames(300);
+    EXPECT_EQ(Claimed(), 1);
+}
+
 TEST_F(RoomCompletionTest, AStoredRoomPastTheListIsTheLastRoom) {
     Boot(99, 0);
     OpenDecor();
