@@ -86,6 +86,33 @@ TEST_F(DecorFlowTest, TappingAnotherPiecePutsTheLastPreviewBack) {
     EXPECT_EQ(Stored(2).decorObject, (std::map<std::string, std::int32_t>{{"Room2-03", 0}}));
 }
 
+TEST_F(DecorFlowTest, TheColourCountGoesWithEveryCancelAndCommitUntilTheFirstSpend) {
+    Boot(2, 200);
+    OpenDecor(6000);
+    // The decor page's play button never names a level past the last.
+    auto play = Find("Page-CustomizePlace")->FindDeep("LevelPlayBtn");
+    ASSERT_TRUE(play);
+    EXPECT_EQ(kit::LabelOf(play->Get<kit::QuillonButton>())->Text(), "Level 5000");
+    Tap("Room2-02");
+    Handler()->OnClickClose();
+    Frames(30);
+    EXPECT_EQ(CountRoomRecorded("RecordLumoPassColorCount"), 1);
+    Tap("Room2-02");
+    Choose(0);
+    Handler()->OnClickOk();
+    Frames(30);
+    EXPECT_EQ(CountRoomRecorded("RecordLumoPassColorCount"), 2);
+    EXPECT_EQ(CountRoomRecorded("RecordLumoPassLotusSunk:1"), 1);
+    Tap("Room2-03");
+    Handler()->OnClickClose();
+    Tap("Room2-03");
+    Choose(1);
+    Handler()->OnClickOk();
+    Frames(30);
+    EXPECT_EQ(CountRoomRecorded("RecordLumoPassColorCount"), 2);
+    EXPECT_EQ(CountRoomRecorded("RecordLumoPassLotusSunk:1"), 1);
+}
+
 TEST_F(DecorFlowTest, WithoutEnoughLotusNothingIsChargedOrSavedAndThePlayerIsSentToPlay) {
     Boot(2, 0);
     OpenDecor();
