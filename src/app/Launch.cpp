@@ -25,7 +25,9 @@
 #include "engine/storage/TamperResistantClock.h"
 #include "features/fortune_path/FortunePathWindows.h"
 #include "features/lucky_bonus/LuckyBonusWindows.h"
+#include "features/lumo_pass/LumoPassWindows.h"
 #include "features/rooms/RoomWindows.h"
+#include "features/timed_event/TimedEventWindows.h"
 #include "framework/launch/PersistentSceneManager.h"
 #include "framework/launch/PreloadAddresableAssetInit.h"
 #include "framework/loading/UiLoadingScreenTemplate.h"
@@ -109,11 +111,15 @@ void Launch(const LaunchOptions& options) {
         RegisterBoardTemplates();
         RegisterLevelWindowTemplates();
         RegisterHomeTemplates();
-        RegisterShopAndCollections(options.contentDir);
-        RegisterLevelEndWindows(options.contentDir);
-        RegisterChestWindows(options.contentDir);
+        // Read and checked once; every window that shows a table shares this copy.
+        auto tables = GameTables::Shared(options.contentDir);
+        RegisterShopAndCollections(*tables);
+        RegisterLevelEndWindows(tables);
+        RegisterChestWindows(tables);
         RegisterFortunePathWindows();
         RegisterLuckyBonusWindows(options.contentDir);
+        RegisterLumoPassWindows();
+        RegisterTimedEventWindows(options.contentDir);
         RegisterRoomWindows(options.contentDir);
     } catch (const engine::content::ContentError& error) {
         throw LaunchError(error.what());

@@ -18,6 +18,7 @@
 #include "engine/sdk/RemoteConfig.h"
 #include "features/fortune_path/FortunePathManager.h"
 #include "features/rooms/RoomWindows.h"
+#include "features/timed_event/TimedEventWindows.h"
 #include "framework/audio/MenuAndInGameBGMHandler.h"
 #include "framework/audio/QuillAudioContainer.h"
 #include "framework/audio/QuillAudioController.h"
@@ -155,6 +156,7 @@ const std::vector<StartStep>& StartOrder() {
         Manager<SpriteHolder>("SpriteHolder"),
         Manager<PlayerSegmentation>("PlayerSegmentation"),
         Manager<GlobalDifficultyManager>("GlobalDifficultyManager"),
+        {"TimedEventManager", MakeTimedEventManager},
         // audio
         Manager<QuillAudioController>("QuillAudioController"),
         {"QuillAudioContainer", MakeAudioContainer},

@@ -10,8 +10,10 @@
 #include "board/tiles/GachaTile.h"
 #include "board/tiles/TileEntity.h"
 #include "driver/Driver.h"
+#include "driver/UiQueries.h"
 #include "economy/resources/PlayerResourceManager.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/save/StorageManager.h"
 #include "framework/state/GlobalVariables.h"
 #include "framework/windows/ScreenManager.h"
 
@@ -79,11 +81,10 @@ void TapAt(Driver& driver, engine::Vec2 at) {
 // Taps what is named so when it can be tapped within `seconds`; answers whether it did.
 bool TapNamed(Driver& driver, std::string_view name, double seconds = 0.5) {
     std::optional<engine::Vec2> point;
+    SettledTarget settled;
     driver.RunUntil(
         [&] {
-            auto target = engine::ui::EventSystem::FindTappable(name);
-            if (target && engine::ui::EventSystem::IsTappable(*target))
-                point = engine::ui::EventSystem::TapPoint(*target);
+            point = settled.Point(engine::ui::EventSystem::FindTappable(name).Get());
             return point.has_value();
         },
         seconds);
@@ -105,17 +106,24 @@ bool WaitForQuiet(Driver& driver, double seconds = SettleLimit) {
         seconds);
 }
 
+constexpr std::pair<PowerUpType, const char*> PowerUpNames[] = {
+    {PowerUpType::Undo, "undo"}, {PowerUpType::Mixer, "mixer"}, {PowerUpType::Super_Undo, "super-undo"}};
+
+// The power-up whose tutorial is on screen, by its button's name; empty when none is.
+std::string ShowingTutorial() {
+    auto tutorial = PowerupTutorialHandler::Instance;
+    if (!tutorial) return {};
+    for (auto [type, name] : PowerUpNames)
+        if (tutorial->IsShowing(type)) return name;
+    return {};
+}
+
 // A power-up tutorial on screen is followed by tapping its lifted button.
 bool FollowTutorial(Driver& driver) {
-    auto tutorial = PowerupTutorialHandler::Instance;
-    if (!tutorial) return false;
-    for (auto [type, name] : {std::pair{PowerUpType::Undo, "undo"}, std::pair{PowerUpType::Mixer, "mixer"},
-                              std::pair{PowerUpType::Super_Undo, "super-undo"}})
-        if (tutorial->IsShowing(type)) {
-            driver.RunFor(0.6);
-            return TapNamed(driver, name, 2);
-        }
-    return false;
+    auto name = ShowingTutorial();
+    if (name.empty()) return false;
+    driver.RunFor(0.6);
+    return TapNamed(driver, name, 2);
 }
 
 bool TapTile(Driver& driver, const std::string& id) {
@@ -131,7 +139,8 @@ bool TapTile(Driver& driver, const std::string& id) {
 bool ClearWayToBoard(Driver& driver) {
     Window current = Current();
     if (current == Window::HowToPlayPopup) return TapNamed(driver, "close", 2) || TapNamed(driver, "Play", 2);
-    if (current == Window::OutOfSpaceScreen) return TapNamed(driver, "continue", 3);
+    if (current == Window::OutOfSpaceScreen)
+        return TapNamed(driver, "continue", 3) || TapNamed(driver, "continue-daily", 3);
     return false;
 }
 
@@ -149,12 +158,18 @@ bool UsePowerUp() {
            flow->IsAnyPowerUpInAction();
 }
 
-// Plays the level being shown until it is won (the level-complete window is up, or the window is gone).
-void Solve(Driver& driver) {
+// Plays the level being shown until it is won (the level-complete window is up, or the window is gone);
+// with `boardOnly`, until the board being played is cleared and the level's next one is built and quiet.
+void Solve(Driver& driver, bool boardOnly = false) {
     auto started = driver.RunUntil([] { return Playing() || Current() == Window::HowToPlayPopup; }, SettleLimit);
     if (!started) throw CommandError("solve: no level is being played");
+    const std::string board = GlobalVariables::CurrentLoadedLevelKey;
     int stuck = 0;
     for (int round = 0; round < 2000; ++round) {
+        if (boardOnly && Playing() && GlobalVariables::CurrentLoadedLevelKey != board) {
+            WaitForQuiet(driver);
+            return;
+        }
         if (Won()) {
             driver.RunUntil([] { return Current() == Window::GameOverScreen; }, 3);
             return;
@@ -215,9 +230,34 @@ void Lose(Driver& driver) {
     throw CommandError("lose: the tray did not fill");
 }
 
+// Taps tiles that clear nothing until the tray holds `count`, and stops there or as soon as a power-up
+// tutorial comes up, so a journey can watch what a filling tray brings.
+int Fill(Driver& driver, int count) {
+    if (!driver.RunUntil([] { return Playing(); }, SettleLimit)) throw CommandError("fill: no level is being played");
+    for (int round = 0; round < 200; ++round) {
+        if (!Playing()) throw CommandError("fill: the level stopped on " + WindowName(Current()));
+        WaitForQuiet(driver);
+        if (!ShowingTutorial().empty() || GamePlayManager::instance->BottomCollectionTileCount() >= count)
+            return GamePlayManager::instance->BottomCollectionTileCount();
+        auto id = TrayPlanner::WorstTap(TilesInPlay(), GamePlayManager::instance->bottomCollection);
+        if (id.empty() || !TapTile(driver, id)) driver.RunFor(0.2);
+    }
+    throw CommandError("fill: the tray did not fill");
+}
+
+engine::JsonValue FillCommand(Driver& driver, const CommandLine& command) {
+    command.Expect(1, "fill N");
+    int count = static_cast<int>(command.Number(0, "N"));
+    if (count < 1 || count > 7) throw CommandError("fill: N must lie between 1 and 7");
+    auto answer = engine::JsonValue::Object();
+    answer.Set("tray", Fill(driver, count));
+    return answer;
+}
+
 engine::JsonValue SolveCommand(Driver& driver, const CommandLine& command) {
-    command.Expect(0, "solve");
-    Solve(driver);
+    if (command.args.size() > 1 || (command.args.size() == 1 && command.args[0] != "board"))
+        throw CommandError("usage: solve [board]");
+    Solve(driver, command.args.size() == 1);
     return {};
 }
 
@@ -246,15 +286,14 @@ engine::JsonValue PlayCommand(Driver& driver, const CommandLine& command) {
         // screen offers only that). A window's buttons may show only once its own animations have played, so
         // wait for whichever comes first.
         std::optional<engine::Vec2> point;
+        constexpr std::string_view Ways[] = {"claim", "close", "continue", "LevelPlayBtn", "home"};
+        SettledTarget settled[std::size(Ways)];
         driver.RunUntil(
             [&] {
                 if (Current() == Window::Gameplay) return true;
-                for (std::string_view name : {"claim", "close", "continue", "LevelPlayBtn", "home"}) {
-                    auto target = engine::ui::EventSystem::FindTappable(name);
-                    if (target && engine::ui::EventSystem::IsTappable(*target)) {
-                        point = engine::ui::EventSystem::TapPoint(*target);
-                        return true;
-                    }
+                for (std::size_t way = 0; way < std::size(Ways); ++way) {
+                    point = settled[way].Point(engine::ui::EventSystem::FindTappable(Ways[way]).Get());
+                    if (point) return true;
                 }
                 return false;
             },
@@ -283,6 +322,23 @@ void AddBoardProbes(Driver& driver) {
             tray.Push(engine::JsonValue(picture));
         return tray;
     });
+    // The board in numbers: its tiles, those of them in stacks, and those carrying golden parts.
+    driver.AddStateField("board", []() -> engine::JsonValue {
+        auto board = BoardManager::instance;
+        if (!board) return {};
+        int tiles = 0, stacked = 0, golden = 0;
+        for (auto parent : {board->boardParent, board->gachaParent, board->return3Parent})
+            for (auto& tile : parent->GetAllInChildren<TileEntity>()) {
+                ++tiles;
+                stacked += parent == board->gachaParent ? 1 : 0;
+                golden += tile->goldenTilePartCount > 0 ? 1 : 0;
+            }
+        auto answer = engine::JsonValue::Object();
+        answer.Set("tiles", tiles);
+        answer.Set("stacks", stacked);
+        answer.Set("golden", golden);
+        return answer;
+    });
     driver.AddStateField("tiles", []() -> engine::JsonValue {
         if (!BoardManager::instance) return {};
         auto list = engine::JsonValue::Array();
@@ -298,6 +354,16 @@ void AddBoardProbes(Driver& driver) {
             }
         return list;
     });
+    // Golden tiles taken towards the golden stage, the level being played included once it is won.
+    driver.AddStateField("golden", []() -> engine::JsonValue {
+        auto storage = StorageManager::Instance();
+        return storage ? engine::JsonValue(storage->CurrentGoldenTileCount()) : engine::JsonValue();
+    });
+    driver.AddStateField("tutorial", []() -> engine::JsonValue {
+        auto name = ShowingTutorial();
+        return name.empty() ? engine::JsonValue() : engine::JsonValue(name);
+    });
+    driver.Commands().Add("fill", FillCommand);
     driver.Commands().Add("solve", SolveCommand);
     driver.Commands().Add("lose", LoseCommand);
     driver.Commands().Add("play", PlayCommand);

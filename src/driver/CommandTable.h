@@ -55,8 +55,8 @@ void AddWaitCommands(CommandTable& table);     // wait, until, see
 void AddStateCommands(CommandTable& table);    // state, tree, expect
 void AddInputCommands(CommandTable& table);    // tap, drag, key, type
 void AddClockCommands(CommandTable& table);    // clock, pause, resume
-void AddSessionCommands(CommandTable& table);  // shot, quit, kill
-void AddHomeCommands(CommandTable& table);     // home
+void AddSessionCommands(CommandTable& table);  // shot, open, quit, kill
+void AddHomeCommands(CommandTable& table);     // home, daily
 void AddMonkeyCommands(CommandTable& table);   // monkey
 void AddAllCommands(CommandTable& table);
 

@@ -1,5 +1,8 @@
 #include "driver/Driver.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -27,6 +30,12 @@ Driver::Driver(engine::device::FrameHost& host, Options options)
     AddAllCommands(commands_);
     AddStateField("objects", [] { return engine::JsonValue(LiveObjectCount()); });
     AddStateField("errors", [] { return engine::JsonValue(engine::World::ErrorCount()); });
+    // The slowest frame since the last read, in wall-clock milliseconds: what the player would wait for.
+    AddStateField("longestFrameMs", [this] {
+        auto longest = engine::JsonValue(std::ceil(longestFrameMs_));
+        longestFrameMs_ = 0;
+        return longest;
+    });
 }
 
 Driver::~Driver() = default;
@@ -38,7 +47,10 @@ void Driver::Frame() {
     clockCarry_ -= static_cast<double>(whole);
     if (engine::Clock::IsManual()) engine::Clock::Advance(whole);
     if (life_.Paused()) return;  // a minimised game runs no frames; time still passes
+    const auto began = std::chrono::steady_clock::now();
     host_.RunFrame(FrameSeconds);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - began;
+    longestFrameMs_ = std::max(longestFrameMs_, took.count());
     ++frames_;
 }
 

@@ -78,6 +78,7 @@ private:
     WindowProbe windowProbe_;
     std::int64_t frames_ = 0;
     double clockCarry_ = 0;  // milliseconds of frames not yet given to the device clock
+    double longestFrameMs_ = 0;
     bool finished_ = false;
     bool killed_ = false;
     struct Drawing;

@@ -1,11 +1,18 @@
 #include "driver/GameProbes.h"
 
 #include "driver/Driver.h"
+#include "economy/home/HomeSreenTab.h"
+#include "economy/home/MainNavigationScreen.h"
+#include "economy/home/NavigationTab.h"
 #include "economy/resources/LivesManager.h"
 #include "economy/resources/PlayerResourceManager.h"
 #include "engine/ui/EventSystem.h"
+#include "features/timed_event/TimedEventManager.h"
 #include "framework/audio/AudioItem.h"
 #include "framework/audio/QuillAudioController.h"
+#include "framework/haptics/QuillonHapticsController.h"
+#include "framework/prefs/PlayerPrefWrapper.h"
+#include "framework/save/StorageManager.h"
 #include "framework/state/GlobalVariables.h"
 #include "framework/windows/ScreenManager.h"
 #include "framework/windows/Window.h"
@@ -59,6 +66,20 @@ engine::JsonValue AudibleMusic() {
     return list;
 }
 
+// The home reward chain's step that runs now, by what it brings; null while no chain runs.
+engine::JsonValue ChainStep() {
+    static constexpr const char* Steps[] = {"golden tiles", "coins", "lives",  "lotus",
+                                            "power-ups",    "chest", "season", "popups"};
+    auto screen = MainNavigationScreen::Instance;
+    if (!screen) return {};
+    for (auto& tab : screen->GetObject().GetAllInChildren<HomeSreenTab>()) {
+        int step = tab->ChainStep();
+        if (step < 0) return tab->IsChainRunning() ? engine::JsonValue("pause") : engine::JsonValue();
+        return engine::JsonValue(Steps[std::min<int>(step, std::size(Steps) - 1)]);
+    }
+    return {};
+}
+
 }  // namespace
 
 void AddGameProbes(Driver& driver) {
@@ -77,6 +98,45 @@ void AddGameProbes(Driver& driver) {
         return lives ? engine::JsonValue(lives->currentLives) : engine::JsonValue();
     });
     driver.AddStateField("music", AudibleMusic);
+    // The three switches as the settings window shows them: what is stored, on until the player turns it off.
+    driver.AddStateField("settings", [] {
+        auto switches = engine::JsonValue::Object();
+        for (auto [name, key] :
+             {std::pair{"music", QuillAudioController::kMusicKey}, std::pair{"sound", QuillAudioController::kSoundKey},
+              std::pair{"vibration", QuillonHapticsController::kVibrationKey}})
+            switches.Set(name, engine::JsonValue(PlayerPrefWrapper::GetPlayerPrefsInt(key, 1) == 1));
+        return switches;
+    });
+    driver.AddStateField("chain", ChainStep);
+    driver.AddStateField("tab", []() -> engine::JsonValue {
+        auto manager = ScreenManager::Instance;
+        if (!manager || manager->GetCurrentScreen() != Window::MainNavigation) return {};
+        return engine::JsonValue(std::string(TabName(GlobalVariables::currentTab)));
+    });
+    driver.AddStateField("theme", [] {
+        return engine::JsonValue(GlobalVariables::selectedThemeId.empty() ? GlobalVariables::defaultThemeId
+                                                                          : GlobalVariables::selectedThemeId);
+    });
+    // Season-pass cups: credited on the pass, and won in levels but not credited yet.
+    driver.AddStateField("cups", []() -> engine::JsonValue {
+        auto storage = StorageManager::Instance();
+        return storage ? engine::JsonValue(storage->CurrentTrophyCount()) : engine::JsonValue();
+    });
+    driver.AddStateField("pendingCups", []() -> engine::JsonValue {
+        auto storage = StorageManager::Instance();
+        return storage ? engine::JsonValue(storage->CollectedTrophyCount()) : engine::JsonValue();
+    });
+    // The timed event: its state row, the wins counted and whether its chest was paid.
+    driver.AddStateField("timedEvent", []() -> engine::JsonValue {
+        auto event = TimedEventManager::instance;
+        if (!event) return {};
+        auto value = engine::JsonValue::Object();
+        value.Set("state", static_cast<int>(event->State()));
+        value.Set("wins", TimedEventManager::LevelsCompleted());
+        value.Set("claimed", TimedEventManager::IsClaimed());
+        value.Set("art", event->artAssetsIndex);
+        return value;
+    });
     driver.SetWindowProbe([](std::string_view name, std::string& error) {
         error.clear();
         bool ready = WindowReady(name, error);

@@ -79,4 +79,12 @@ int LiveObjectCount() {
     return count;
 }
 
+std::optional<engine::Vec2> SettledTarget::Point(const engine::Object* object) {
+    std::optional<engine::Vec2> point;
+    if (object && engine::ui::EventSystem::IsTappable(*object)) point = engine::ui::EventSystem::TapPoint(*object);
+    bool steady = point && last_ && object->Rect().WorldRect().Contains(*last_);
+    last_ = point;
+    return steady ? point : std::nullopt;
+}
+
 }  // namespace Quillon::driver

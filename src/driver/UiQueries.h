@@ -21,4 +21,16 @@ std::vector<engine::Vec2> TappablePoints();
 // The live objects of every loaded scene, inactive ones included.
 int LiveObjectCount();
 
+// Tracks whether a control holds still under a finger: a popup that scales or slides in carries its
+// buttons away from under a finger pressed too early, and the release then misses. A control that only
+// pulses in place is steady enough. Fed once a frame.
+class SettledTarget {
+public:
+    // Where to tap `object` if it can be tapped and still covers the point it offered at the last call.
+    std::optional<engine::Vec2> Point(const engine::Object* object);
+
+private:
+    std::optional<engine::Vec2> last_;
+};
+
 }  // namespace Quillon::driver

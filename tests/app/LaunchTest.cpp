@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/storage/TamperResistantClock.h"
 #include "engine/time/Time.h"
 #include "framework/audio/AudioItem.h"
 #include "framework/audio/QuillAudioController.h"
@@ -123,6 +124,10 @@ TEST_F(LaunchTest, ANewPlayerGoesThroughTheThreeScenesStraightIntoLevelOne) {
     EXPECT_EQ(roots, expected);
     EXPECT_TRUE(PlayerDataManager::IsPlayerDataLoaded());
     EXPECT_EQ(engine::World::ErrorCount(), 0);
+    // The countdowns' clock runs for the whole run, and goes with it.
+    EXPECT_TRUE(engine::TamperResistantClock::HasShared());
+    Shutdown();
+    EXPECT_FALSE(engine::TamperResistantClock::HasShared());
 }
 
 TEST_F(LaunchTest, AReturningPlayerLandsOnTheStartupScreenBehindTheOverlay) {
@@ -175,6 +180,23 @@ TEST_F(LaunchTest, BadSettingsOrAnUnusableDataFolderStopTheLaunchWithOneLineNami
     std::ofstream(root_ / "file") << "";
     options_.dataDir = root_ / "file";
     EXPECT_THAT([&] { Launch(options_); }, ::testing::ThrowsMessage<LaunchError>(HasSubstr("file")));
+}
+
+// The tables are read once, by the launch, for every window that shows them: a broken one stops the start
+// with one line naming it, rather than each window logging it and going on without chests.
+TEST_F(LaunchTest, ABrokenTableStopsTheLaunchWithOneLineNamingIt) {
+    auto content = root_ / "content";
+    std::filesystem::create_directories(content / "tables");
+    for (const auto& entry : std::filesystem::directory_iterator(options_.contentDir))
+        if (entry.path().filename() != "tables")
+            std::filesystem::create_directory_symlink(entry.path(), content / entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(options_.contentDir / "tables"))
+        if (entry.path().filename() != "level_chests.json")
+            std::filesystem::create_symlink(entry.path(), content / "tables" / entry.path().filename());
+    std::ofstream(content / "tables" / "level_chests.json") << R"({"chestRewardsDictionary": 3})";
+    options_.contentDir = content;
+    EXPECT_THAT([&] { Launch(options_); },
+                ::testing::ThrowsMessage<LaunchError>(HasSubstr("tables/level_chests.json")));
 }
 
 TEST_F(LaunchTest, TheOverlayStartsTheHomeMusicFromTheShippedClips) {

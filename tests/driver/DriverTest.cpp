@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Clock.h"
 #include "engine/storage/TempFolder.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -125,6 +126,26 @@ TEST_F(DriverTest, TapsThroughTheHitTestAndAnswersOneLineACommand) {
     EXPECT_TRUE(sawButton);
     EXPECT_EQ(driver.Frames(), 180);
     EXPECT_EQ(status, 0);
+}
+
+// A popup that scales in carries its buttons away from under a finger pressed too early, and the release
+// misses; the driver taps a control once it holds still, so the first tap after a popup opens lands.
+TEST_F(DriverTest, ATapRightAfterAPopupOpensWaitsForItsButtonToHoldStill) {
+    auto panel = engine::Object::Create("panel", root);
+    panel->Rect().SetSizeDelta({1000, 1000});
+    panel->Rect().SetLocalScale(0.05f);
+    auto ok = engine::Object::Create("ok", panel);
+    ok->Rect().SetSizeDelta({400, 200});
+    ok->Rect().SetAnchoredPosition({0, -400});
+    ok->Add<engine::ui::Image>();
+    int oks = 0;
+    ok->Add<engine::ui::Button>()->onClick.Add([&oks] { ++oks; });
+    engine::tween::Scale(panel, 1.0f, 0.5f);
+
+    auto answers = Run("tap ok\n");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(Ok(answers[0])) << answers[0].Dump();
+    EXPECT_EQ(oks, 1);
 }
 
 TEST_F(DriverTest, ReportsFailuresAndCarriesOn) {

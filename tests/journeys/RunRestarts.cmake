@@ -1,5 +1,5 @@
 # Three launches of the driver on one data folder: cmake -DDRIVER=... -DDATA=... -P RunRestarts.cmake
-# A restart after a proper quit keeps the level, the balances, the music switch and the lives timer; a
+# A restart after a proper quit keeps the level, the balances, the three switches and the lives timer; a
 # kill in the middle of a level leaves a folder the next launch starts from, with the level and balances
 # of just before or just after, and the lives timer still running.
 file(REMOVE_RECURSE ${DATA})
@@ -32,8 +32,9 @@ endfunction()
 
 set(scripts ${DATA}-scripts)
 file(MAKE_DIRECTORY ${scripts})
-# The settings window's switch turns the music off; one level is won and the next lost, which costs lives.
-file(WRITE ${scripts}/first.drive "home\ntap settings\nwait 1\ntap music\nwait 1\nhome\n"
+# The settings window's switches turn music, sound and vibration off; one level is won and the next lost,
+# which costs one life.
+file(WRITE ${scripts}/first.drive "home\ntap settings\nwait 1\ntap music\ntap sound\ntap vibration\nwait 1\nhome\n"
     "tap LevelPlayBtn\nsolve\nuntil GameOverScreen\nhome\ntap LevelPlayBtn\nlose\nhome\nstate\nquit\n")
 # Killed straight after a win, while the level-end screens still settle the rewards.
 file(WRITE ${scripts}/second.drive "home\nstate\ntap LevelPlayBtn\nsolve\nstate\nkill\n")
@@ -49,7 +50,7 @@ list(GET first -1 quitState)
 list(GET second 0 restartState)
 list(GET second -1 killedAfter)
 list(GET third -1 nextState)
-foreach(name level coins lotus undo mixer superUndo lives music)
+foreach(name level coins lotus undo mixer superUndo lives music settings)
     field(quitValue "${quitState}" ${name})
     field(restartValue "${restartState}" ${name})
     if(NOT quitValue STREQUAL restartValue)
@@ -59,8 +60,12 @@ endforeach()
 field(level "${quitState}" level)
 field(lives "${quitState}" lives)
 field(music "${quitState}" music)
-if(NOT level EQUAL 13 OR NOT lives LESS 5 OR NOT music STREQUAL "[]")
-    message(FATAL_ERROR "one won and one lost level and the music off left level ${level}, lives ${lives}, music ${music}")
+string(JSON settings GET "${quitState}" settings)
+string(JSON sound GET "${settings}" sound)
+string(JSON vibration GET "${settings}" vibration)
+if(NOT level EQUAL 13 OR NOT lives EQUAL 4 OR NOT music STREQUAL "[]" OR sound OR vibration)
+    message(FATAL_ERROR "one won and one lost level and the switches off left level ${level}, lives ${lives}, "
+        "music ${music}, switches ${settings}")
 endif()
 # The lives timer ran on through the restart and the kill: one life back in the 45 minutes.
 field(nextLives "${nextState}" lives)

@@ -240,5 +240,98 @@ TEST_F(AdMediationTest, BannerAndRectangleShowOnlyWhenAskedAndAWonLevelAsksNothi
     EXPECT_EQ(sdk->LoadRequests().size(), before);
 }
 
+// Every SDK callback reaches its handler: what it raises on the bus, and what the preloader asks for.
+TEST_F(AdMediationTest, EachCallbackRaisesItsOwnEventAndTheFullScreenOnesReloadTheirFormat) {
+    Start(/*fill=*/false);
+    using engine::sdk::AdError;
+    using engine::sdk::AdInfo;
+    const AdInfo info{.adUnitIdentifier = "u", .networkName = "Local", .revenue = 0.5, .revenuePrecision = "exact"};
+    const AdError error{.codeName = "NoFill"};
+    auto& ads = *sdk;
+    struct Case {
+        const char* what;
+        std::function<void()> raise;
+        std::vector<AdEvent> raised;
+        bool reloads;  // the preloader asks its format's units again
+    };
+    const std::string unit = Keys().getInterstitialAdUnitId();
+    const std::string rewarded = Keys().getRewardedAdUnitId();
+    for (const auto& c : std::vector<Case>{
+             {"interstitial loaded", [&] { ads.interstitial.loaded.Raise(unit, info); }, {}, true},
+             {"interstitial displayed",
+              [&] { ads.interstitial.displayed.Raise(unit, info); },
+              {AdEvent::INTERSTITIAL_DISPLAYED},
+              false},
+             {"interstitial load failed",
+              [&] { ads.interstitial.loadFailed.Raise(unit, error); },
+              {AdEvent::INTERSTITIAL_FAIL},
+              false},
+             {"interstitial display failed",
+              [&] { ads.interstitial.displayFailed.Raise(unit, error); },
+              {AdEvent::INTERSTITIAL_FAILED_TO_DISPLAY},
+              true},
+             {"interstitial hidden",
+              [&] { ads.interstitial.hidden.Raise(unit, info); },
+              {AdEvent::INTERSTITIAL_DISMISSED},
+              true},
+             {"interstitial revenue",
+              [&] { ads.interstitial.revenuePaid.Raise(unit, info); },
+              {AdEvent::INTERSTITIAL_REVENUE_PAID},
+              false},
+             {"rewarded loaded", [&] { ads.rewarded.loaded.Raise(rewarded, info); }, {}, true},
+             {"rewarded load failed",
+              [&] { ads.rewarded.loadFailed.Raise(rewarded, error); },
+              {AdEvent::REWARDED_FAIL},
+              false},
+             {"rewarded display failed",
+              [&] { ads.rewarded.displayFailed.Raise(rewarded, error); },
+              {AdEvent::REWARDED_FAILED_TO_DISPLAY},
+              true},
+             {"rewarded displayed",
+              [&] { ads.rewarded.displayed.Raise(rewarded, info); },
+              {AdEvent::REWARDED_DISPLAYED},
+              false},
+             {"rewarded clicked", [&] { ads.rewarded.clicked.Raise(rewarded, info); }, {}, false},
+             {"rewarded hidden",
+              [&] { ads.rewarded.hidden.Raise(rewarded, info); },
+              {AdEvent::REWARDED_DISMISSED},
+              true},
+             {"rewarded reward",
+              [&] { ads.rewarded.receivedReward.Raise(rewarded, info); },
+              {AdEvent::REWARDED_RECEIVE_REWARD},
+              false},
+             {"rewarded revenue",
+              [&] { ads.rewarded.revenuePaid.Raise(rewarded, info); },
+              {AdEvent::REWARDED_REVENUE_PAID},
+              false},
+             {"banner loaded", [&] { ads.banner.loaded.Raise("b", info); }, {AdEvent::BANNER_LOADED}, false},
+             {"banner load failed", [&] { ads.banner.loadFailed.Raise("b", error); }, {AdEvent::BANNER_FAIL}, false},
+             {"banner clicked", [&] { ads.banner.clicked.Raise("b", info); }, {}, false},
+             {"banner revenue",
+              [&] { ads.banner.revenuePaid.Raise("b", info); },
+              {AdEvent::BANNER_REVENUE_PAID},
+              false},
+             {"banner expanded and collapsed",
+              [&] {
+                  ads.banner.expanded.Raise("b", info);
+                  ads.banner.collapsed.Raise("b", info);
+              },
+              {},
+              false},
+             {"rectangle loaded", [&] { ads.mrec.loaded.Raise("m", info); }, {AdEvent::MREC_LOADED}, false},
+             {"rectangle load failed", [&] { ads.mrec.loadFailed.Raise("m", error); }, {}, false},
+             {"rectangle clicked", [&] { ads.mrec.clicked.Raise("m", info); }, {}, false},
+             {"rectangle revenue", [&] { ads.mrec.revenuePaid.Raise("m", info); }, {AdEvent::MREC_REVENUE_PAID}, false},
+         }) {
+        SCOPED_TRACE(c.what);
+        bus->ads.clear();
+        const auto loads = sdk->LoadRequests().size();
+        c.raise();
+        EXPECT_EQ(bus->AdEvents(), c.raised);
+        // Nothing is ready without fill, so a reload asks both units of the format.
+        EXPECT_EQ(sdk->LoadRequests().size() - loads, c.reloads ? 2u : 0u);
+    }
+}
+
 }  // namespace
 }  // namespace Quillon::testing

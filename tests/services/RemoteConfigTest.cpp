@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/LoopbackServer.h"
+#include "engine/storage/Clock.h"
 #include "services/AppServicesFixture.h"
 #include "services/remote_config/RemoteConfigManager.h"
 #include "services/remote_config/ShippedRemoteValues.h"
@@ -138,6 +139,7 @@ TEST_F(RemoteConfigTest, AFileSourceWorksAndWithoutASourceTheShippedValuesRunThi
     EXPECT_EQ(fetched->calls, 1);
     EXPECT_EQ(GlobalVariables::Interstitial_Start_Level, 5);
 
+    engine::Clock::SetDevice(engine::Clock::Now() + 400 * 86400);
     Run("");
     EXPECT_EQ(fetched->calls, 2);
     EXPECT_TRUE(GlobalVariables::showMiniStore);
@@ -145,8 +147,8 @@ TEST_F(RemoteConfigTest, AFileSourceWorksAndWithoutASourceTheShippedValuesRunThi
     const auto text =
         RemoteConfigManager::GetDataUsingFetchKey(RemoteConfigKey::Release_Timed_Event_Data_1_0_8).StringValue();
     auto record = nlohmann::json::parse(text);
-    const auto now =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    // The week of the device clock the game runs on, which was set more than a year away from today's.
+    const auto now = engine::Clock::Now();
     const auto start = record.at("startEpoch").get<std::int64_t>();
     EXPECT_LE(start, now);
     EXPECT_LT(now, record.at("endEpoch").get<std::int64_t>());

@@ -97,6 +97,9 @@ void GamePlayManager::RequestContinueScreen(OutOfType type) {
     continueType_ = type;
     continueRequestedAt_ = engine::Time::TimeSinceStart();
     if (!ScreenManager::Instance) return;
+    // A store or the settings opened while the last tile flew stays until the player closes it; the retry
+    // then opens the continue screen, which would otherwise sit over a window that closes it in its stead.
+    if (ScreenManager::Instance->GetCurrentScreen() != Window::Gameplay) return;
     ScreenManager::Instance->ChangeScreen(Window::OutOfSpaceScreen, ScreenType::Additive, false, [type] {
         if (!OutOfSpaceScreen::Instance) return;
         OutOfSpaceScreen::Instance->SetOutOfType(type);

@@ -261,7 +261,9 @@ void GameOverScreen::SetupRewardMultiplierBasedOnTheRegionAndUserType() {
                                 QuillonUtils::Log("Reward multiplier button could not be loaded");
                                 return;
                             }
-                            if (self) self->isRewardButtonInstantiated = true;
+                            if (!self) return;
+                            self->isRewardButtonInstantiated = true;
+                            PlaceRewardMultiplier(*self, instance);
                         });
 }
 

@@ -182,5 +182,7 @@ private:
 };
 
 engine::Ref<engine::Object> GameOverScreenTemplate(engine::Ref<engine::Object> parent);
+// Lays the button row out for three once the reward multiplier has joined it between Home and Continue.
+void PlaceRewardMultiplier(GameOverScreen& screen, engine::Ref<engine::Object> multiplier);
 
 }  // namespace Quillon

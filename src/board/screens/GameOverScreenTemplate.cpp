@@ -41,8 +41,9 @@ Track ChestTrack(engine::Ref<engine::Object> parent, const std::string& name, co
                      .align = engine::ui::Align::MiddleLeft,
                      .name = "Caption"});
     track.bar = kit::ProgressBar(row, {.name = "Bar", .at = {90, -20}, .width = 620, .height = 70, .tone = tone});
-    track.text = kit::Label(track.bar->GetObjectRef(),
-                            {.text = "0 / 0", .size = {400, 70}, .fontSize = kit::type::Small, .name = "Progress"});
+    // The outlined voice reads over both the filled and the empty part of the bar.
+    track.text = kit::Heading(track.bar->GetObjectRef(),
+                              {.text = "0 / 0", .size = {400, 70}, .fontSize = kit::type::Small, .name = "Progress"});
     track.icon =
         kit::Picture(row, {.name = "Chest", .picture = chest, .at = {-330, 0}, .size = {190, 190}})->GetObjectRef();
     return track;
@@ -161,6 +162,19 @@ engine::Ref<engine::Object> GameOverScreenTemplate(engine::Ref<engine::Object> p
     screen->buttonsBlocker = ScreenParts::Blocker(root, "ButtonsBlocker");
     screen->buttonsBlocker->SetActive(false);
     return root;
+}
+
+void PlaceRewardMultiplier(GameOverScreen& screen, engine::Ref<engine::Object> multiplier) {
+    // The row shrinks a little and Home and Continue move apart, so the three stand side by side with no
+    // button over another and each still at least a control high.
+    if (!multiplier || !screen.homebutton) return;
+    auto row = screen.homebutton->Parent();
+    if (!row) return;
+    row->Rect().SetLocalScale(0.8f);
+    screen.homebutton->Rect().SetAnchoredPosition({-450, 0});
+    if (screen.contiueButton) screen.contiueButton->Rect().SetAnchoredPosition({450, 0});
+    multiplier->Rect().SetAnchoredPosition({0, 0});
+    multiplier->Rect().SetLocalScale(0.87f);
 }
 
 }  // namespace Quillon

@@ -8,13 +8,17 @@
 #include "board/level/PlayOnCoins.h"
 #include "board/screens/ExitConfirmationPopup.h"
 #include "board/screens/GameOverScreen.h"
+#include "board/screens/GoldenTileCollectionView.h"
 #include "board/screens/GoldenTileRewardScreen.h"
 #include "board/screens/OutOfSpaceScreen.h"
 #include "board/screens/OutOfTimeScreen.h"
 #include "board/screens/ScreenServices.h"
 #include "economy/chests/ChestManager.h"
+#include "economy/home/HomePages.h"
+#include "economy/home/HomeSreenTab.h"
 #include "economy/tables/GameTables.h"
 #include "engine/sdk/AdMediation.h"
+#include "engine/ui/Slider.h"
 #include "features/fortune_path/FortunePathManager.h"
 #include "framework/utils/QuillonUtils.h"
 #include "framework/windows/WindowTemplates.h"
@@ -201,15 +205,25 @@ void ConnectLevelEndWindows() {
     ScreenServices::Connect({});
 }
 
-void RegisterLevelEndWindows(const std::filesystem::path& contentDir) {
-    try {
-        Tables() = GameTables::Shared(contentDir);
-        GoldenTileRewardScreen::stages = Tables()->goldenTiles;
-    } catch (const std::exception& error) {
-        // The windows still open; they show no chest and no golden stage.
-        QuillonUtils::LogError(std::string("level-end tables: ") + error.what());
-    }
+void RegisterLevelEndWindows(std::shared_ptr<const GameTables> tables) {
+    Tables() = std::move(tables);
+    if (Tables()) GoldenTileRewardScreen::stages = Tables()->goldenTiles;
     ConnectLevelEndWindows();
+    // The home page's golden-tile bar is the meter: the reward chain's first step moves the golden tiles of
+    // won levels into it, and a stage that fills opens the golden-tile reward screen.
+    HomePages::RegisterWidget(
+        HomePages::Widget::GoldenTileMeter, [](HomeSreenTab& home, engine::Ref<engine::Object> slot) {
+            auto view = slot->Add<GoldenTileCollectionView>();
+            view->goldenTileRewardData = GoldenTileRewardScreen::stages;
+            if (auto bar = slot->FindDeep("GoldenTileBar")) view->progressSlider = bar->Get<engine::ui::Slider>();
+            view->goldenTileTarget = slot->FindDeep("GoldenTileIcon");
+            home.goldenTileCollectionView = {slot, [view](std::function<void()> done) {
+                                                 if (view)
+                                                     view->NewGoldenTileCollected(std::move(done));
+                                                 else if (done)
+                                                     done();
+                                             }};
+        });
     RegisterWindowTemplate(Window::GameOverScreen, GameOverScreenTemplate);
     RegisterWindowTemplate(Window::OutOfSpaceScreen, OutOfSpaceScreenTemplate);
     RegisterWindowTemplate(Window::OutOfTimePopup, OutOfTimeScreenTemplate);

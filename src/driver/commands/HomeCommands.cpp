@@ -1,10 +1,12 @@
 // home: from any window, taps its way to the home window with nothing over it, as a player would:
-// closing popups, leaving screens and giving up a running level.
+// closing popups, leaving screens and giving up a running level. daily N: from there, starts daily puzzle N.
 
 #include "driver/Driver.h"
+#include "driver/UiQueries.h"
 #include "economy/home/MainNavigationScreen.h"
 #include "economy/home/ScreenTransition.h"
 #include "engine/ui/EventSystem.h"
+#include "framework/state/GlobalVariables.h"
 #include "framework/windows/ScreenManager.h"
 
 #include <array>
@@ -18,10 +20,15 @@ constexpr double Limit = 60;       // seconds of play before the command gives u
 constexpr double StuckLimit = 15;  // seconds without a control to tap
 constexpr double Quiet = 1.5;      // the home window must stay clear this long: popups open by themselves
 constexpr int FruitlessLimit = 4;  // taps in a row that change no window before the command gives up
+// "continue" must have been the only way this long: the level-complete screen shows its Home button
+// seconds after Continue, and continuing would start, and then give up, the next level.
+constexpr double ContinueAfter = 6;
 
 // What leads home, in the order a player would choose it: the way home first, then giving up, then
-// closing. "continue" comes last: on a finished level it is the only way on.
-constexpr std::array<std::string_view, 8> Ways{"home", "give-up", "quit", "claim", "close", "ok", "OK", "continue"};
+// closing. "continue" comes last, and only once nothing else has come up: on some finished levels it is
+// the only way on.
+constexpr std::array<std::string_view, 7> Ways{"home", "give-up", "quit", "claim", "close", "ok", "OK"};
+constexpr std::string_view LastWay = "continue";
 
 // Busy: a window loading, the doors moving or the reward chain's blocker up; taps would go nowhere.
 bool Busy() {
@@ -42,8 +49,11 @@ bool AtHome(Driver& driver) {
     return !probe || (probe("MainNavigation", error) && error.empty());
 }
 
+// Taps the control once it stands still (a window that animates in moves it), within a second.
 void TapObject(Driver& driver, const engine::Ref<engine::Object>& target) {
-    auto point = engine::ui::EventSystem::TapPoint(*target);
+    std::optional<engine::Vec2> point;
+    SettledTarget settled;
+    driver.RunUntil([&] { return (point = settled.Point(target.Get())).has_value(); }, 1);
     if (!point) return;
     driver.Host().PointerMove(*point);
     driver.Host().PointerDown(*point, 0);
@@ -61,7 +71,7 @@ std::pair<Window, std::size_t> Where() {
 }
 
 // One step towards home; answers what it tapped, or nothing.
-std::string Step(Driver& driver) {
+std::string Step(Driver& driver, bool mayContinue) {
     auto manager = ScreenManager::Instance;
     bool inLevel = manager && manager->GetCurrentScreen() == Window::Gameplay;
     // A running level is left through its settings: home, then the confirmation.
@@ -75,6 +85,11 @@ std::string Step(Driver& driver) {
             TapObject(driver, target);
             return std::string(name);
         }
+    if (mayContinue)
+        if (auto target = engine::ui::EventSystem::FindTappable(LastWay)) {
+            TapObject(driver, target);
+            return std::string(LastWay);
+        }
     return {};
 }
 
@@ -83,14 +98,17 @@ engine::JsonValue Home(Driver& driver, const CommandLine& command) {
     double elapsed = 0;
     double quiet = 0;
     double stuck = 0;
+    double onlyContinue = 0;  // how long "continue" has been the one way on
     int taps = 0;
     int fruitless = 0;  // taps in a row that changed no window
     std::string tapped;
+    auto route = engine::JsonValue::Array();  // what was tapped, in order
     while (elapsed < Limit) {
         if (AtHome(driver)) {
             if (quiet >= Quiet) {
                 auto answer = engine::JsonValue::Object();
                 answer.Set("taps", taps);
+                answer.Set("tapped", std::move(route));
                 return answer;
             }
             driver.Frame();
@@ -101,9 +119,10 @@ engine::JsonValue Home(Driver& driver, const CommandLine& command) {
         quiet = 0;
         if (!Busy()) {
             auto before = Where();
-            tapped = Step(driver);
+            tapped = Step(driver, onlyContinue >= ContinueAfter);
             if (!tapped.empty()) {
                 ++taps;
+                route.Push(engine::JsonValue(tapped));
                 stuck = 0;
                 // Let the tap's window open or close before the next look.
                 driver.RunFor(0.5);
@@ -115,6 +134,7 @@ engine::JsonValue Home(Driver& driver, const CommandLine& command) {
         }
         driver.Frame();
         elapsed += Driver::FrameSeconds;
+        onlyContinue = engine::ui::EventSystem::FindTappable(LastWay) ? onlyContinue + Driver::FrameSeconds : 0;
         if (!Busy()) stuck += Driver::FrameSeconds;
         if (stuck >= StuckLimit) break;
     }
@@ -125,10 +145,27 @@ engine::JsonValue Home(Driver& driver, const CommandLine& command) {
     throw CommandError("home: stuck on " + where + ", with nothing that leads home to tap");
 }
 
+// The daily puzzles' calendar is not in the game yet: this starts puzzle N from the home window as its
+// Play does, through the doors into the level window, so that the puzzle's countdown can be played.
+engine::JsonValue Daily(Driver& driver, const CommandLine& command) {
+    command.Expect(1, "daily N");
+    int day = static_cast<int>(command.Number(0, "N"));
+    if (day < 1 || day > 31) throw CommandError("daily: N must lie between 1 and 31");
+    if (!AtHome(driver)) throw CommandError("daily: the home window is not on top; use home first");
+    auto transition = ScreenTransition::Ensure();
+    if (!transition) throw CommandError("daily: the home window has no doors");
+    GlobalVariables::SelectedGameType = GameType::DailyPuzzle;
+    GlobalVariables::ifPreviousGameDailyPuzzle = true;
+    GlobalVariables::CurrentDailyPuzzleKey = std::to_string(day) + "_1";
+    transition->OpenScreen(Window::Gameplay);
+    return {};
+}
+
 }  // namespace
 
 void AddHomeCommands(CommandTable& table) {
     table.Add("home", Home);
+    table.Add("daily", Daily);
 }
 
 }  // namespace Quillon::driver

@@ -2,6 +2,7 @@
 // real hit test, a frame at a time.
 
 #include "driver/Driver.h"
+#include "driver/UiQueries.h"
 #include "engine/ui/EventSystem.h"
 
 #include <charconv>
@@ -37,11 +38,10 @@ engine::JsonValue Tap(Driver& driver, const CommandLine& command) {
     }
     if (command.rest.empty()) throw CommandError("usage: tap NAME | tap X Y");
     std::optional<engine::Vec2> point;
+    SettledTarget settled;
     bool found = driver.RunUntil(
         [&] {
-            auto target = engine::ui::EventSystem::FindTappable(command.rest);
-            if (!target || !engine::ui::EventSystem::IsTappable(*target)) return false;
-            point = engine::ui::EventSystem::TapPoint(*target);
+            point = settled.Point(engine::ui::EventSystem::FindTappable(command.rest).Get());
             return point.has_value();
         },
         TapLimit);

@@ -83,13 +83,8 @@ void ConnectChestServices() {
 
 }  // namespace
 
-void RegisterChestWindows(const std::filesystem::path& contentDir) {
-    try {
-        Tables() = GameTables::Shared(contentDir);
-    } catch (const std::exception& error) {
-        // The content build checks the tables; a folder without them leaves every chest empty.
-        engine::Log::Error(std::string("chest tables: ") + error.what());
-    }
+void RegisterChestWindows(std::shared_ptr<const GameTables> tables) {
+    Tables() = std::move(tables);
     ConnectChestServices();
     RegisterWindowTemplate(Window::ChestRewardScreen, ChestRewardScreenTemplate);
     HomePages::RegisterWidget(HomePages::Widget::CollectionChest, BuildCollectionFlyIn);

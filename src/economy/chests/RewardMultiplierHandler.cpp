@@ -217,8 +217,9 @@ engine::Ref<RewardMultiplierHandler> RewardMultiplierWidget(engine::Ref<engine::
 
     auto timer = kit::Place(blocker, "Timer", {0, 8}, {480, 150});
     kit::Picture(timer, {.name = "Clock", .picture = kit::art::Icon("clock"), .at = {-170, 0}, .size = {100, 100}});
+    // The countdown writes only over a label that holds a text, so it starts with one.
     handler->rewardMultiplierTimerText =
-        kit::Heading(timer, {.text = "", .at = {50, 0}, .size = {340, 100}, .fontSize = 56, .name = "Text"});
+        kit::Heading(timer, {.text = "00:00", .at = {50, 0}, .size = {340, 100}, .fontSize = 56, .name = "Text"});
     handler->timerHandler = timer->Add<InitializableTimerHandler>();
     handler->timerHandler->timerType = TimerType::RewardMultiplier;
     handler->timerHandler->timerText = handler->rewardMultiplierTimerText;

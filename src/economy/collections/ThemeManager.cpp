@@ -31,6 +31,8 @@ void ThemeManager::SetThemeName(const std::string& name) {
 }
 void ThemeManager::SetThemeId(const std::string& id) {
     themeId = id;
+    // Every row has cells at the same places; the theme's own id tells a cell apart.
+    if (!id.empty()) GetObject().SetName(id);
 }
 
 void ThemeManager::UpdateVisibility() {

@@ -24,7 +24,7 @@ using PageBuilder = std::function<engine::Ref<NavigationTab>(engine::Ref<engine:
 // Builds a widget on the Home page; `slot` is the place the home window keeps for it.
 using WidgetBuilder = std::function<void(HomeSreenTab& home, engine::Ref<engine::Object> slot)>;
 
-enum class Widget { GoldenTileMeter, LumoPass, LuckyBonus, FortunePath, CollectionChest };
+enum class Widget { GoldenTileMeter, LumoPass, LuckyBonus, FortunePath, CollectionChest, TimedEvent };
 
 // The members of the home popup sequence, in the order they are offered.
 enum class SequencePopup { ComingSoon, DailyPrompt, TimedEvent, Bank, NewSeason };

@@ -73,6 +73,9 @@ public:
     // Starts the reward chain, or queues it behind the one that runs.
     void StartRewardChain();
     bool IsChainRunning() const { return chainRunning_; }
+    // While the chain runs, its step: 0 golden tiles, 1 coins, 2 unlimited lives, 3 lotus, 4 power-ups,
+    // 5 the collection chest, 6 the season pass, 7 the popup sequence; -1 before the first.
+    int ChainStep() const { return chainRunning_ ? chainStep_ - 1 : -1; }
 
     // "Level N", with N at most the last level of the game.
     static std::string PlayButtonText(std::int32_t highestUnlockedLevel);

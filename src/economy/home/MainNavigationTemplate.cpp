@@ -207,7 +207,8 @@ void BuildHomePage(Ref<HomeSreenTab> home, Ref<MainNavigationScreen> screen) {
     for (auto [widget, slot] :
          {std::pair{W::GoldenTileMeter, golden}, std::pair{W::LumoPass, pass}, std::pair{W::LuckyBonus, lucky},
           std::pair{W::FortunePath, fortune},
-          std::pair{W::CollectionChest, Ref<Object>(kit::Place(page, "CollectionChest", {0, -150}, {300, 300}))}})
+          std::pair{W::CollectionChest, Ref<Object>(kit::Place(page, "CollectionChest", {0, -150}, {300, 300}))},
+          std::pair{W::TimedEvent, Ref<Object>(kit::Place(page, "TimedEvent", {-440, 610}, {260, 270}))}})
         if (const auto* builder = HomePages::FindWidget(widget)) (*builder)(*home, slot);
 }
 

@@ -197,6 +197,72 @@ void LivesManager::getUnlimitedLivesFor_Min(int minutes) {
     InvokeEnergyChangedCallback();
 }
 
+bool LivesManager::StartUnlimited(double seconds) {
+    if (isUnlimitedLives()) return false;
+    refillAllLives();
+    unlimitedTimestamp = LivesRules::WriteInstant(Now() + seconds);
+    PlayerPrefWrapper::SetPlayerPrefsAsString(ID_UNLIMITED_TIMESTAMP, unlimitedTimestamp);
+    return true;
+}
+
+void LivesManager::getUnlimitedLives() {
+    if (!StartUnlimited(LMConfig::UNLIMITED_LIVES_SECONDS)) return;
+    BeginUnlimitedCheck();
+    InvokeEnergyChangedCallback();
+}
+
+void LivesManager::getUnlimitedLives(int days) {
+    const int seconds = days == 7    ? LMConfig::UNLIMITED_LIVES_SECONDS_7_DAY
+                        : days == 30 ? LMConfig::UNLIMITED_LIVES_SECONDS_30_DAY
+                                     : LMConfig::UNLIMITED_LIVES_SECONDS_1_DAY;
+    if (!StartUnlimited(seconds)) return;
+    BeginUnlimitedCheck();
+    InvokeEnergyChangedCallback();
+}
+
+void LivesManager::getUnlimitedLivesPermanent() {
+    if (!StartUnlimited(LMConfig::UNLIMITED_LIVES_SECONDS)) return;
+    PlayerPrefWrapper::SetPlayerPrefsInt(LMConfig::PERMANENT_FULL_LIVES, 1);
+    CheckUnlimited();
+    InvokeEnergyChangedCallback();
+}
+
+void LivesManager::getUnlimitedLivesFor15Min() {
+    unlimitedTimestamp = LivesRules::WriteInstant(Now() + LMConfig::UNLIMITED_LIVES_SECONDS_15_MIN);
+    PlayerPrefWrapper::SetPlayerPrefsAsString(ID_UNLIMITED_TIMESTAMP, unlimitedTimestamp);
+    BeginUnlimitedCheck();
+    InvokeEnergyChangedCallback();
+}
+
+void LivesManager::GiveEnergyOnWatchAds() {
+    // A reward never takes lives away: a player with more keeps them.
+    currentLives = std::max(currentLives, 2);
+    StoreLives();
+    ReadState();
+    // Below the slots with no life due, the next one is due a period from now, as after a lost life.
+    if (currentLives < getMaxNumberOfLives() && LivesRules::ReadInstant(regenerationTimestamp) <= 0) {
+        SetNextLifeDue(Now() + LMConfig::REFILL_LIFE_SECONDS);
+        BeginRegenerationCheck();
+    }
+    onLivesChanged.Invoke(getCurrentLivesMsg());
+}
+
+void LivesManager::UpdateReward() {
+    currentLives = 10;
+    StoreLives();
+    ReadState();
+}
+
+void LivesManager::SetLifeSlots(int lives) {
+    const long long stored = static_cast<long long>(currentLives) + lives;
+    PlayerPrefWrapper::SetSecurePlayerPrefsInt(Keys::lm_current_lives,
+                                               static_cast<int>(std::clamp<long long>(stored, 0, 1 << 30)));
+}
+
+int LivesManager::GetLifeSlots() const {
+    return PlayerPrefWrapper::GetSecurePlayerPrefsInt(Keys::lm_current_lives, 0);
+}
+
 bool LivesManager::isUnlimitedLives() const {
     if (PermanentLives()) return true;
     return LivesRules::ReadInstant(unlimitedTimestamp) - Now() > 0;

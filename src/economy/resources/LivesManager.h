@@ -44,6 +44,7 @@ public:
     static constexpr std::string_view ID_UNLIMITED_LIVES_REWARDED = "unlimited_lives_rewarded";
 
     // Called with the lives message ("∞" or the count) whenever the count changes.
+    using EnergyChangedCallback = ListenerList<const std::string&>::Handler;
     static inline ListenerList<const std::string&> onLivesChanged;
 
     int currentLives = 0;
@@ -77,6 +78,21 @@ public:
     void ResetUnlimitedLivesRewardedData();
     void InvokeEnergyChangedCallback();
 
+    // Fixed periods of unlimited lives, each only while lives are not unlimited already: 30 seconds; 1, 7 or
+    // 30 days (any other number of days is one); 30 seconds that the permanent flag then makes for ever.
+    void getUnlimitedLives();
+    void getUnlimitedLives(int days);
+    void getUnlimitedLivesPermanent();
+    // Unlimited lives end 15 minutes from now.
+    void getUnlimitedLivesFor15Min();
+    // A rewarded ad's energy: at least 2 lives.
+    void GiveEnergyOnWatchAds();
+    // Lives become 10, past the slots, without a notification.
+    void UpdateReward();
+    // Stores the current lives plus `lives`; answers the stored lives.
+    void SetLifeSlots(int lives);
+    int GetLifeSlots() const;
+
     bool canGetExtraLifeSlot() const { return extraLives < LMConfig::MAX_EXTRA_LIFE_SLOTS; }
     void getExtraLifeSlot(int lives);
 
@@ -95,6 +111,8 @@ private:
     void SetNextLifeDue(double instant);
     void BeginRegenerationCheck();
     void BeginUnlimitedCheck();
+    // Refills every life and makes lives unlimited for `seconds`, unless they are already.
+    bool StartUnlimited(double seconds);
     void ReportRegenerated(int restored);
     static double Now();
 

@@ -7,7 +7,10 @@
 #include "economy/collections/SpriteManager.h"
 #include "economy/home/HomePages.h"
 #include "economy/home/NavigationTab.h"
+#include "economy/popups/ComingSoonPopup.h"
+#include "economy/popups/CommonInfoPopup.h"
 #include "economy/popups/DailyPuzzlePromptPopUp.h"
+#include "economy/popups/HowToPlayPopup.h"
 #include "economy/popups/OutOfLivesPopup.h"
 #include "economy/shop/BankPopUp.h"
 #include "economy/shop/MiniShopScreen.h"
@@ -19,18 +22,19 @@
 
 namespace Quillon {
 
-void RegisterShopAndCollections(const std::filesystem::path& contentDir) {
-    const auto tables = contentDir / "tables";
-    ShopScreen::catalogue = ShopTables::ReadShop(TableFile::Open(tables, "shop.json"));
-    MiniShopScreen::tables = ShopTables::ReadMiniStore(TableFile::Open(tables, "mini_store.json"));
-    DefaultDataManager::journeyTable =
-        std::make_shared<const CollectionReward>(ChestTables::ReadJourney(TableFile::Open(tables, "journey.json")));
+void RegisterShopAndCollections(const GameTables& tables) {
+    ShopScreen::catalogue = tables.shop;
+    MiniShopScreen::tables = tables.miniStore;
+    DefaultDataManager::journeyTable = std::make_shared<const CollectionReward>(tables.journey);
 
     RegisterWindowTemplate(Window::StorePopup, ShopScreenTemplate);
     RegisterWindowTemplate(Window::MiniStore, MiniShopScreenTemplate);
     RegisterWindowTemplate(Window::CoinBankPopup, BankPopUpTemplate);
     RegisterWindowTemplate(Window::OutOfLivesPopup, OutOfLivesPopupTemplate);
     RegisterWindowTemplate(Window::DailyPuzzlePromptPopUp, DailyPuzzlePromptPopUpTemplate);
+    RegisterWindowTemplate(Window::HowToPlayPopup, HowToPlayPopupTemplate);
+    RegisterWindowTemplate(Window::CommonInfoPopup, CommonInfoPopupTemplate);
+    RegisterWindowTemplate(Window::ComingSoonPopup, ComingSoonPopupTemplate);
 
     HomePages::RegisterPage(TabType::Collections, [](engine::Ref<engine::Object> page) -> engine::Ref<NavigationTab> {
         auto tab = page->Add<CollectionsTab>();

@@ -15,6 +15,7 @@
 #include "engine/content/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/MainThread.h"
+#include "engine/storage/Clock.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/time/Routine.h"
 
@@ -165,7 +166,9 @@ void LocalRemoteConfig::FetchAsync(std::function<void(FetchTaskOutcome)> done) {
     const auto shipped = options_.shipped;
     const auto limit = options_.timeLimit;
     const auto amend = options_.amendShipped;
-    pending->worker = std::thread([pending = pending.get(), source, shipped, limit, amend] {
+    // The shipped schedule follows the device clock the game runs on, which tests and the driver set.
+    const std::int64_t now = Clock::Now();
+    pending->worker = std::thread([pending = pending.get(), source, shipped, limit, amend, now] {
         std::optional<std::string> text;
         if (source.empty()) {
             text = shipped.empty() ? std::nullopt : ReadFile(shipped);
@@ -188,7 +191,7 @@ void LocalRemoteConfig::FetchAsync(std::function<void(FetchTaskOutcome)> done) {
         if (text) {
             pending->values = ParseValues(*text);
             if (!pending->values) pending->error = "the answer is not an object of keys and values";
-            if (pending->values && source.empty() && amend) amend(*pending->values, NowMs() / 1000);
+            if (pending->values && source.empty() && amend) amend(*pending->values, now);
         }
         pending->ready = true;
     });

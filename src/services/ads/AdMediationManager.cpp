@@ -120,93 +120,48 @@ void AdMediationManager::OnAdSdkInitialized(const AdMediationConfiguration& conf
     SetUpMRec();
 }
 
+void AdMediationManager::Attach(InfoEvent& event, InfoHandler handler) {
+    infoHandlers_.emplace_back(&event, event.Add([this, handler](const std::string& unit, const AdInfo& info) {
+        (this->*handler)(unit, info);
+    }));
+}
+
+void AdMediationManager::Attach(ErrorEvent& event, ErrorHandler handler) {
+    errorHandlers_.emplace_back(&event, event.Add([this, handler](const std::string& unit, const AdError& error) {
+        (this->*handler)(unit, error);
+    }));
+}
+
 void AdMediationManager::SetUpInterstitial() {
     auto& callbacks = attachedTo_->interstitial;
-    auto info = [this](auto& event, auto handler) { infoHandlers_.emplace_back(&event, event.Add(handler)); };
-    auto error = [this](auto& event, auto handler) { errorHandlers_.emplace_back(&event, event.Add(handler)); };
-    info(callbacks.loaded, [this](const std::string& unit, const AdInfo& adInfo) {
-        QuillonUtils::Log("Interstitial loaded");
-        interstitialRetryAttempt = 0;
-        StoreRevenue(Format::Interstitial, unit, adInfo.revenue);
-    });
-    info(callbacks.displayed, [this](const std::string& unit, const AdInfo& adInfo) {
-        StoreRevenue(Format::Interstitial, unit, -1);
-        Raise(WithInfo(unit, AdEvent::INTERSTITIAL_DISPLAYED, adInfo));
-    });
-    error(callbacks.loadFailed, [this](const std::string& unit, const AdError& adError) {
-        OnLoadFailed(Format::Interstitial, unit, adError);
-    });
-    error(callbacks.displayFailed, [this](const std::string& unit, const AdError& adError) {
-        QuillonUtils::Log("Interstitial failed to display with error code: " + adError.codeName);
-        // The unit may hold no ad any more: its stored revenue no longer picks it.
-        StoreRevenue(Format::Interstitial, unit, -1);
-        Raise(AdEventData(unit, AdEvent::INTERSTITIAL_FAILED_TO_DISPLAY));
-    });
-    info(callbacks.hidden, [](const std::string& unit, const AdInfo&) {
-        QuillonUtils::Log("Interstitial dismissed");
-        Raise(AdEventData(unit, AdEvent::INTERSTITIAL_DISMISSED));
-    });
-    info(callbacks.revenuePaid, [](const std::string& unit, const AdInfo& adInfo) {
-        QuillonUtils::Log("Interstitial revenue paid");
-        Raise(WithInfo(unit, AdEvent::INTERSTITIAL_REVENUE_PAID, adInfo));
-    });
+    Attach(callbacks.loaded, &AdMediationManager::OnInterstitialLoadedEvent);
+    Attach(callbacks.displayed, &AdMediationManager::OnInterstitialDisplayedEvent);
+    Attach(callbacks.loadFailed, &AdMediationManager::OnInterstitialFailedEvent);
+    Attach(callbacks.displayFailed, &AdMediationManager::InterstitialFailedToDisplayEvent);
+    Attach(callbacks.hidden, &AdMediationManager::OnInterstitialDismissedEvent);
+    Attach(callbacks.revenuePaid, &AdMediationManager::OnInterstitialRevenuePaidEvent);
 }
 
 void AdMediationManager::SetUpRewarded() {
     auto& callbacks = attachedTo_->rewarded;
-    auto info = [this](auto& event, auto handler) { infoHandlers_.emplace_back(&event, event.Add(handler)); };
-    auto error = [this](auto& event, auto handler) { errorHandlers_.emplace_back(&event, event.Add(handler)); };
-    info(callbacks.loaded, [this](const std::string& unit, const AdInfo& adInfo) {
-        QuillonUtils::Log("Rewarded ad loaded");
-        StoreRevenue(Format::Rewarded, unit, adInfo.revenue);
-        rewardedRetryAttempt = 0;
-    });
-    error(callbacks.loadFailed,
-          [this](const std::string& unit, const AdError& adError) { OnLoadFailed(Format::Rewarded, unit, adError); });
-    error(callbacks.displayFailed, [this](const std::string& unit, const AdError& adError) {
-        QuillonUtils::Log("Rewarded ad failed to display with error code: " + adError.codeName);
-        StoreRevenue(Format::Rewarded, unit, -1);
-        Raise(AdEventData(unit, AdEvent::REWARDED_FAILED_TO_DISPLAY));
-    });
-    info(callbacks.displayed, [this](const std::string& unit, const AdInfo& adInfo) {
-        QuillonUtils::Log("Rewarded ad displayed");
-        StoreRevenue(Format::Rewarded, unit, -1);
-        Raise(WithInfo(unit, AdEvent::REWARDED_DISPLAYED, adInfo));
-    });
-    info(callbacks.clicked, [](const std::string&, const AdInfo&) { QuillonUtils::Log("Rewarded ad clicked"); });
-    info(callbacks.hidden, [](const std::string& unit, const AdInfo&) {
-        QuillonUtils::Log("Rewarded ad dismissed");
-        Raise(AdEventData(unit, AdEvent::REWARDED_DISMISSED));
-    });
-    info(callbacks.receivedReward, [](const std::string& unit, const AdInfo&) {
-        QuillonUtils::Log("Rewarded ad received reward");
-        Raise(AdEventData(unit, AdEvent::REWARDED_RECEIVE_REWARD));
-    });
-    info(callbacks.revenuePaid, [](const std::string& unit, const AdInfo& adInfo) {
-        QuillonUtils::Log("Rewarded ad revenue paid");
-        Raise(WithInfo(unit, AdEvent::REWARDED_REVENUE_PAID, adInfo));
-    });
+    Attach(callbacks.loaded, &AdMediationManager::OnRewardedAdLoadedEvent);
+    Attach(callbacks.loadFailed, &AdMediationManager::OnRewardedAdFailedEvent);
+    Attach(callbacks.displayFailed, &AdMediationManager::OnRewardedAdFailedToDisplayEvent);
+    Attach(callbacks.displayed, &AdMediationManager::OnRewardedAdDisplayedEvent);
+    Attach(callbacks.clicked, &AdMediationManager::OnRewardedAdClickedEvent);
+    Attach(callbacks.hidden, &AdMediationManager::OnRewardedAdDismissedEvent);
+    Attach(callbacks.receivedReward, &AdMediationManager::OnRewardedAdReceivedRewardEvent);
+    Attach(callbacks.revenuePaid, &AdMediationManager::OnRewardedAdRevenuePaidEvent);
 }
 
 void AdMediationManager::SetUpBanner() {
     auto& callbacks = attachedTo_->banner;
-    auto info = [this](auto& event, auto handler) { infoHandlers_.emplace_back(&event, event.Add(handler)); };
-    auto error = [this](auto& event, auto handler) { errorHandlers_.emplace_back(&event, event.Add(handler)); };
-    info(callbacks.loaded, [](const std::string& unit, const AdInfo& adInfo) {
-        QuillonUtils::Log("Banner ad loaded");
-        Raise(WithInfo(unit, AdEvent::BANNER_LOADED, adInfo));
-    });
-    error(callbacks.loadFailed, [](const std::string& unit, const AdError& adError) {
-        QuillonUtils::Log("Banner ad failed to load with error code: " + adError.codeName);
-        Raise(AdEventData(unit, AdEvent::BANNER_FAIL));
-    });
-    info(callbacks.clicked, [](const std::string&, const AdInfo&) { QuillonUtils::Log("Banner ad clicked"); });
-    info(callbacks.revenuePaid, [](const std::string& unit, const AdInfo& adInfo) {
-        QuillonUtils::Log("Banner ad revenue paid");
-        Raise(WithInfo(unit, AdEvent::BANNER_REVENUE_PAID, adInfo));
-    });
-    info(callbacks.expanded, [](const std::string&, const AdInfo&) {});
-    info(callbacks.collapsed, [](const std::string&, const AdInfo&) {});
+    Attach(callbacks.loaded, &AdMediationManager::OnBannerAdLoadedEvent);
+    Attach(callbacks.loadFailed, &AdMediationManager::OnBannerAdFailedEvent);
+    Attach(callbacks.clicked, &AdMediationManager::OnBannerAdClickedEvent);
+    Attach(callbacks.revenuePaid, &AdMediationManager::OnBannerAdRevenuePaidEvent);
+    Attach(callbacks.expanded, &AdMediationManager::OnBannerAdExpandedEvent);
+    Attach(callbacks.collapsed, &AdMediationManager::OnBannerAdCollapsedEvent);
     const auto& unit = adKeys.getBannerAdUnitId();
     attachedTo_->CreateBanner(unit, engine::sdk::AdPosition::BottomCenter);
     attachedTo_->SetBannerExtraParameter(unit, "adaptive_banner", "false");
@@ -215,20 +170,130 @@ void AdMediationManager::SetUpBanner() {
 
 void AdMediationManager::SetUpMRec() {
     auto& callbacks = attachedTo_->mrec;
-    auto info = [this](auto& event, auto handler) { infoHandlers_.emplace_back(&event, event.Add(handler)); };
-    auto error = [this](auto& event, auto handler) { errorHandlers_.emplace_back(&event, event.Add(handler)); };
-    info(callbacks.loaded, [](const std::string& unit, const AdInfo& adInfo) {
-        QuillonUtils::Log("MRec ad loaded");
-        Raise(WithInfo(unit, AdEvent::MREC_LOADED, adInfo));
-    });
-    error(callbacks.loadFailed, [](const std::string&, const AdError& adError) {
-        QuillonUtils::Log("MRec ad failed to load with error code: " + adError.codeName);
-    });
-    info(callbacks.clicked, [](const std::string&, const AdInfo&) { QuillonUtils::Log("MRec ad clicked"); });
-    info(callbacks.revenuePaid, [](const std::string& unit, const AdInfo& adInfo) {
-        Raise(WithInfo(unit, AdEvent::MREC_REVENUE_PAID, adInfo));
-    });
+    Attach(callbacks.loaded, &AdMediationManager::OnMRecAdLoadedEvent);
+    Attach(callbacks.loadFailed, &AdMediationManager::OnMRecAdFailedEvent);
+    Attach(callbacks.clicked, &AdMediationManager::OnMRecAdClickedEvent);
+    Attach(callbacks.revenuePaid, &AdMediationManager::OnMRecAdRevenuePaidEvent);
     attachedTo_->CreateMRec(adKeys.getMRecAdUnitId(), engine::sdk::AdPosition::BottomCenter);
+}
+
+// --- Interstitial ---
+
+void AdMediationManager::OnInterstitialLoadedEvent(const std::string& adUnitId, const AdInfo& adInfo) {
+    QuillonUtils::Log("Interstitial loaded");
+    interstitialRetryAttempt = 0;
+    StoreRevenue(Format::Interstitial, adUnitId, adInfo.revenue);
+}
+
+void AdMediationManager::OnInterstitialDisplayedEvent(const std::string& adUnitId, const AdInfo& adInfo) {
+    StoreRevenue(Format::Interstitial, adUnitId, -1);
+    Raise(WithInfo(adUnitId, AdEvent::INTERSTITIAL_DISPLAYED, adInfo));
+}
+
+void AdMediationManager::OnInterstitialFailedEvent(const std::string& adUnitId, const AdError& adError) {
+    OnLoadFailed(Format::Interstitial, adUnitId, adError);
+}
+
+void AdMediationManager::InterstitialFailedToDisplayEvent(const std::string& adUnitId, const AdError& adError) {
+    QuillonUtils::Log("Interstitial failed to display with error code: " + adError.codeName);
+    // The unit may hold no ad any more: its stored revenue no longer picks it.
+    StoreRevenue(Format::Interstitial, adUnitId, -1);
+    Raise(AdEventData(adUnitId, AdEvent::INTERSTITIAL_FAILED_TO_DISPLAY));
+}
+
+void AdMediationManager::OnInterstitialDismissedEvent(const std::string& adUnitId, const AdInfo&) {
+    QuillonUtils::Log("Interstitial dismissed");
+    Raise(AdEventData(adUnitId, AdEvent::INTERSTITIAL_DISMISSED));
+}
+
+void AdMediationManager::OnInterstitialRevenuePaidEvent(const std::string& adUnitId, const AdInfo& adInfo) {
+    QuillonUtils::Log("Interstitial revenue paid");
+    Raise(WithInfo(adUnitId, AdEvent::INTERSTITIAL_REVENUE_PAID, adInfo));
+}
+
+// --- Rewarded ---
+
+void AdMediationManager::OnRewardedAdLoadedEvent(const std::string& adUnitId, const AdInfo& adInfo) {
+    QuillonUtils::Log("Rewarded ad loaded");
+    StoreRevenue(Format::Rewarded, adUnitId, adInfo.revenue);
+    rewardedRetryAttempt = 0;
+}
+
+void AdMediationManager::OnRewardedAdFailedEvent(const std::string& adUnitId, const AdError& adError) {
+    OnLoadFailed(Format::Rewarded, adUnitId, adError);
+}
+
+void AdMediationManager::OnRewardedAdFailedToDisplayEvent(const std::string& adUnitId, const AdError& adError) {
+    QuillonUtils::Log("Rewarded ad failed to display with error code: " + adError.codeName);
+    StoreRevenue(Format::Rewarded, adUnitId, -1);
+    Raise(AdEventData(adUnitId, AdEvent::REWARDED_FAILED_TO_DISPLAY));
+}
+
+void AdMediationManager::OnRewardedAdDisplayedEvent(const std::string& adUnitId, const AdInfo& adInfo) {
+    QuillonUtils::Log("Rewarded ad displayed");
+    StoreRevenue(Format::Rewarded, adUnitId, -1);
+    Raise(WithInfo(adUnitId, AdEvent::REWARDED_DISPLAYED, adInfo));
+}
+
+void AdMediationManager::OnRewardedAdClickedEvent(const std::string&, const AdInfo&) {
+    QuillonUtils::Log("Rewarded ad clicked");
+}
+
+void AdMediationManager::OnRewardedAdDismissedEvent(const std::string& adUnitId, const AdInfo&) {
+    QuillonUtils::Log("Rewarded ad dismissed");
+    Raise(AdEventData(adUnitId, AdEvent::REWARDED_DISMISSED));
+}
+
+void AdMediationManager::OnRewardedAdReceivedRewardEvent(const std::string& adUnitId, const AdInfo&) {
+    // The SDK's reward label and amount mean nothing here: each screen knows its own reward.
+    QuillonUtils::Log("Rewarded ad received reward");
+    Raise(AdEventData(adUnitId, AdEvent::REWARDED_RECEIVE_REWARD));
+}
+
+void AdMediationManager::OnRewardedAdRevenuePaidEvent(const std::string& adUnitId, const AdInfo& adInfo) {
+    QuillonUtils::Log("Rewarded ad revenue paid");
+    Raise(WithInfo(adUnitId, AdEvent::REWARDED_REVENUE_PAID, adInfo));
+}
+
+// --- Banner ---
+
+void AdMediationManager::OnBannerAdLoadedEvent(const std::string& adUnitId, const AdInfo& adInfo) {
+    QuillonUtils::Log("Banner ad loaded");
+    Raise(WithInfo(adUnitId, AdEvent::BANNER_LOADED, adInfo));
+}
+
+void AdMediationManager::OnBannerAdFailedEvent(const std::string& adUnitId, const AdError& adError) {
+    QuillonUtils::Log("Banner ad failed to load with error code: " + adError.codeName);
+    Raise(AdEventData(adUnitId, AdEvent::BANNER_FAIL));
+}
+
+void AdMediationManager::OnBannerAdClickedEvent(const std::string&, const AdInfo&) {
+    QuillonUtils::Log("Banner ad clicked");
+}
+
+void AdMediationManager::OnBannerAdRevenuePaidEvent(const std::string& adUnitId, const AdInfo& adInfo) {
+    QuillonUtils::Log("Banner ad revenue paid");
+    Raise(WithInfo(adUnitId, AdEvent::BANNER_REVENUE_PAID, adInfo));
+}
+
+// --- Medium rectangle ---
+
+void AdMediationManager::OnMRecAdLoadedEvent(const std::string& adUnitId, const AdInfo& adInfo) {
+    QuillonUtils::Log("MRec ad loaded");
+    Raise(WithInfo(adUnitId, AdEvent::MREC_LOADED, adInfo));
+}
+
+void AdMediationManager::OnMRecAdFailedEvent(const std::string&, const AdError& adError) {
+    // Nobody waits for a rectangle: a failure is only logged.
+    QuillonUtils::Log("MRec ad failed to load with error code: " + adError.codeName);
+}
+
+void AdMediationManager::OnMRecAdClickedEvent(const std::string&, const AdInfo&) {
+    QuillonUtils::Log("MRec ad clicked");
+}
+
+void AdMediationManager::OnMRecAdRevenuePaidEvent(const std::string& adUnitId, const AdInfo& adInfo) {
+    Raise(WithInfo(adUnitId, AdEvent::MREC_REVENUE_PAID, adInfo));
 }
 
 void AdMediationManager::OnLoadFailed(Format format, const std::string& unit, const AdError& error) {

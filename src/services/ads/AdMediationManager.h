@@ -57,6 +57,34 @@ public:
     // Raises EVENT_AD_STATE with the event for the unit (used by the handlers; public for the debug panel).
     static void Raise(const AdEventData& data);
 
+    // The SDK's callbacks, attached at set-up.
+    using AdInfo = engine::sdk::AdInfo;
+    using AdError = engine::sdk::AdError;
+    void OnInterstitialLoadedEvent(const std::string& adUnitId, const AdInfo& adInfo);
+    void OnInterstitialDisplayedEvent(const std::string& adUnitId, const AdInfo& adInfo);
+    void OnInterstitialFailedEvent(const std::string& adUnitId, const AdError& adError);
+    void InterstitialFailedToDisplayEvent(const std::string& adUnitId, const AdError& adError);
+    void OnInterstitialDismissedEvent(const std::string& adUnitId, const AdInfo& adInfo);
+    void OnInterstitialRevenuePaidEvent(const std::string& adUnitId, const AdInfo& adInfo);
+    void OnRewardedAdLoadedEvent(const std::string& adUnitId, const AdInfo& adInfo);
+    void OnRewardedAdFailedEvent(const std::string& adUnitId, const AdError& adError);
+    void OnRewardedAdFailedToDisplayEvent(const std::string& adUnitId, const AdError& adError);
+    void OnRewardedAdDisplayedEvent(const std::string& adUnitId, const AdInfo& adInfo);
+    void OnRewardedAdClickedEvent(const std::string& adUnitId, const AdInfo& adInfo);
+    void OnRewardedAdDismissedEvent(const std::string& adUnitId, const AdInfo& adInfo);
+    void OnRewardedAdReceivedRewardEvent(const std::string& adUnitId, const AdInfo& adInfo);
+    void OnRewardedAdRevenuePaidEvent(const std::string& adUnitId, const AdInfo& adInfo);
+    void OnBannerAdLoadedEvent(const std::string& adUnitId, const AdInfo& adInfo);
+    void OnBannerAdFailedEvent(const std::string& adUnitId, const AdError& adError);
+    void OnBannerAdClickedEvent(const std::string& adUnitId, const AdInfo& adInfo);
+    void OnBannerAdRevenuePaidEvent(const std::string& adUnitId, const AdInfo& adInfo);
+    void OnBannerAdExpandedEvent(const std::string&, const AdInfo&) {}
+    void OnBannerAdCollapsedEvent(const std::string&, const AdInfo&) {}
+    void OnMRecAdLoadedEvent(const std::string& adUnitId, const AdInfo& adInfo);
+    void OnMRecAdFailedEvent(const std::string& adUnitId, const AdError& adError);
+    void OnMRecAdClickedEvent(const std::string& adUnitId, const AdInfo& adInfo);
+    void OnMRecAdRevenuePaidEvent(const std::string& adUnitId, const AdInfo& adInfo);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -74,6 +102,13 @@ private:
     const std::string* ChooseUnit(Format format, bool highReady, bool regularReady);
     void StoreRevenue(Format format, const std::string& unit, double revenue);
     void OnLoadFailed(Format format, const std::string& unit, const engine::sdk::AdError& error);
+    using InfoEvent = engine::sdk::SdkEvent<const std::string&, const engine::sdk::AdInfo&>;
+    using ErrorEvent = engine::sdk::SdkEvent<const std::string&, const engine::sdk::AdError&>;
+    using InfoHandler = void (AdMediationManager::*)(const std::string&, const engine::sdk::AdInfo&);
+    using ErrorHandler = void (AdMediationManager::*)(const std::string&, const engine::sdk::AdError&);
+    // Attaches a named handler to an SDK callback and keeps the attachment, so a second set-up replaces it.
+    void Attach(InfoEvent& event, InfoHandler handler);
+    void Attach(ErrorEvent& event, ErrorHandler handler);
     void SetUpInterstitial();
     void SetUpRewarded();
     void SetUpBanner();

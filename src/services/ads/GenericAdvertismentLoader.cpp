@@ -97,26 +97,71 @@ void GenericAdvertismentLoader::OnAdSdkInitialized(const engine::sdk::AdMediatio
 
 void GenericAdvertismentLoader::InitializeInterstitialAds() {
     auto& callbacks = attachedTo_->interstitial;
-    auto reload = [this](const std::string&, const auto&) {
-        LoadInterstitial();
-        LoadHigheCPMInterstitial();
-    };
-    infoHandlers_.emplace_back(&callbacks.loaded, callbacks.loaded.Add(reload));
-    errorHandlers_.emplace_back(&callbacks.displayFailed, callbacks.displayFailed.Add(reload));
-    infoHandlers_.emplace_back(&callbacks.hidden, callbacks.hidden.Add(reload));
+    infoHandlers_.emplace_back(&callbacks.loaded,
+                               callbacks.loaded.Add([this](const std::string& unit, const AdInfo& info) {
+                                   OnInterstitialLoadedEvent(unit, info);
+                               }));
+    errorHandlers_.emplace_back(&callbacks.displayFailed,
+                                callbacks.displayFailed.Add([this](const std::string& unit, const AdError& error) {
+                                    OnInterstitialFailedToDisplayEvent(unit, error);
+                                }));
+    infoHandlers_.emplace_back(&callbacks.hidden,
+                               callbacks.hidden.Add([this](const std::string& unit, const AdInfo& info) {
+                                   OnInterstitialHiddenEvent(unit, info);
+                               }));
     LoadInterstitial();
     LoadHigheCPMInterstitial();
 }
 
 void GenericAdvertismentLoader::InitializeRewardAds() {
     auto& callbacks = attachedTo_->rewarded;
-    auto reload = [this](const std::string&, const auto&) {
-        LoadRewardedVideo();
-        LoadHigheCPMRewardedVideo();
-    };
-    infoHandlers_.emplace_back(&callbacks.loaded, callbacks.loaded.Add(reload));
-    errorHandlers_.emplace_back(&callbacks.displayFailed, callbacks.displayFailed.Add(reload));
-    infoHandlers_.emplace_back(&callbacks.hidden, callbacks.hidden.Add(reload));
+    infoHandlers_.emplace_back(&callbacks.loaded,
+                               callbacks.loaded.Add([this](const std::string& unit, const AdInfo& info) {
+                                   OnRewardedLoadedEvent(unit, info);
+                               }));
+    errorHandlers_.emplace_back(&callbacks.displayFailed,
+                                callbacks.displayFailed.Add([this](const std::string& unit, const AdError& error) {
+                                    OnRewardedFailedToDisplayEvent(unit, error);
+                                }));
+    infoHandlers_.emplace_back(&callbacks.hidden,
+                               callbacks.hidden.Add([this](const std::string& unit, const AdInfo& info) {
+                                   OnRewardedHiddenEvent(unit, info);
+                               }));
+    LoadRewardedVideo();
+    LoadHigheCPMRewardedVideo();
+}
+
+// An ad of a format loaded, failed to show or closed: both of its units are topped up.
+void GenericAdvertismentLoader::OnInterstitialLoadedEvent(const std::string&, const AdInfo&) {
+    ReloadInterstitials();
+}
+
+void GenericAdvertismentLoader::OnInterstitialFailedToDisplayEvent(const std::string&, const AdError&) {
+    ReloadInterstitials();
+}
+
+void GenericAdvertismentLoader::OnInterstitialHiddenEvent(const std::string&, const AdInfo&) {
+    ReloadInterstitials();
+}
+
+void GenericAdvertismentLoader::OnRewardedLoadedEvent(const std::string&, const AdInfo&) {
+    ReloadRewarded();
+}
+
+void GenericAdvertismentLoader::OnRewardedFailedToDisplayEvent(const std::string&, const AdError&) {
+    ReloadRewarded();
+}
+
+void GenericAdvertismentLoader::OnRewardedHiddenEvent(const std::string&, const AdInfo&) {
+    ReloadRewarded();
+}
+
+void GenericAdvertismentLoader::ReloadInterstitials() {
+    LoadInterstitial();
+    LoadHigheCPMInterstitial();
+}
+
+void GenericAdvertismentLoader::ReloadRewarded() {
     LoadRewardedVideo();
     LoadHigheCPMRewardedVideo();
 }

@@ -5,6 +5,7 @@
 // loads, fails to display or closes, and all four after each won level. A load is asked only of a unit
 // that holds no ready ad. It reads the unit ids through the live AdMediationManager. Main thread only.
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,14 @@ public:
     void OnAdSdkInitialized(const engine::sdk::AdMediationConfiguration& configuration);
     void Callback_On_Player_Won(const EventSystem::Payload& args);
 
+    // The SDK's interstitial and rewarded callbacks, beside the placements' own handlers.
+    void OnInterstitialLoadedEvent(const std::string& adUnitId, const engine::sdk::AdInfo& adInfo);
+    void OnInterstitialFailedToDisplayEvent(const std::string& adUnitId, const engine::sdk::AdError& adError);
+    void OnInterstitialHiddenEvent(const std::string& adUnitId, const engine::sdk::AdInfo& adInfo);
+    void OnRewardedLoadedEvent(const std::string& adUnitId, const engine::sdk::AdInfo& adInfo);
+    void OnRewardedFailedToDisplayEvent(const std::string& adUnitId, const engine::sdk::AdError& adError);
+    void OnRewardedHiddenEvent(const std::string& adUnitId, const engine::sdk::AdInfo& adInfo);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -33,6 +42,8 @@ protected:
 private:
     void InitializeInterstitialAds();
     void InitializeRewardAds();
+    void ReloadInterstitials();
+    void ReloadRewarded();
     void Detach();
 
     int initialisedHandler_ = 0;

@@ -20,6 +20,7 @@
 #include "economy/resources/RewardType.h"
 #include "engine/scene/Object.h"
 #include "engine/sdk/EventValues.h"
+#include "features/timed_event/TimedEventState.h"
 #include "framework/events/Callback.h"
 #include "framework/timers/Timer.h"
 #include "services/ads/AdEventData.h"
@@ -37,9 +38,6 @@ enum class GameOptions : int {
     PrivacyPolicy = 5,
     Home = 6
 };
-
-// The timed event's button states as the timed event reports them.
-enum class TimedEventState : int { NotAvailable = 0, EventNotActive = 1, EventActive = 2, Locked = 3 };
 
 class AllAnalyticsManager : public engine::Component, public AnalyticsEventNames {
 public:

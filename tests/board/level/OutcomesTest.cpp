@@ -68,6 +68,36 @@ TEST_F(OutcomesTest, AFullTrayOpensItsPopupOnceAndHoldsPowerUpsStoreAndSettingsU
     ExpectTrayConsistent();
 }
 
+// A store opened while the seventh tile still flies stays on top until the player closes it; only then
+// does the continue screen open, once, so the store's close button closes the store and not the popup.
+TEST_F(OutcomesTest, AStoreOpenedAsTheTrayFillsHoldsTheContinueScreenBackUntilItCloses) {
+    SetDensity(9);
+    AddFlatLayout("12_0", 27);
+    Play(12);
+    auto seven = DistinctFreeTiles(7);
+    ASSERT_EQ(seven.size(), 7u);
+    for (std::size_t i = 0; i < seven.size(); ++i) {
+        TapTile(seven[i]);
+        for (int frame = 0; i + 1 < seven.size() && frame < 60 && flow->PendingLandingCount() > 0; ++frame)
+            Frames(1);
+    }
+    ASSERT_GT(flow->PendingLandingCount(), 0);
+    flow->ABTestingShopAndMiniStore();
+    Seconds(2);
+    EXPECT_TRUE(flow->IsOutOfSpacePending());
+    EXPECT_EQ(manager->GetCurrentScreen(), Window::MiniStore);
+    EXPECT_EQ(OpenContinueScreens(), 0);
+
+    manager->CloseLastAdditiveScreen();
+    Settle();
+    Seconds(1);
+    EXPECT_EQ(manager->GetCurrentScreen(), Window::OutOfSpaceScreen);
+    EXPECT_EQ(OpenContinueScreens(), 1);
+    auto stack = Stack();
+    EXPECT_EQ(std::count(stack.begin(), stack.end(), Window::MiniStore), 0);
+    EXPECT_EQ(Count("RecordOutOfSpace trigger"), 1);
+}
+
 TEST_F(OutcomesTest, TheDailyCountdownEndingOverAFullTrayTurnsThePopupToOutOfTimeAndTimeAddedLooksAgain) {
     SetDensity(9);
     AddFlatLayout("1_1", 27);

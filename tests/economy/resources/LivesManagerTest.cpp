@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "economy/EconomyFixture.h"
 #include "economy/resources/LivesRules.h"
 #include "engine/storage/Clock.h"
@@ -175,6 +177,106 @@ TEST_F(LivesManagerTest, RegainingALifeRearmsTheDailyPuzzlePromptOnlyWhenItExist
     PlayerPrefWrapper::SetSecurePlayerPrefsInt(Keys::daily_puzzle_prompt, 1);
     Play(1800);
     EXPECT_EQ(PlayerPrefWrapper::GetSecurePlayerPrefsInt(Keys::daily_puzzle_prompt, 0), 99);
+}
+
+TEST_F(LivesManagerTest, FixedUnlimitedPeriodsRefillAndNeverCutARunningOneShort) {
+    struct Case {
+        const char* what;
+        std::function<void(LivesManager&)> grant;
+        double seconds;
+        int lives = 5;  // the quarter of an hour only sets the end
+    };
+    for (const auto& c : {
+             Case{"the short period", [](LivesManager& m) { m.getUnlimitedLives(); }, 30},
+             Case{"a day", [](LivesManager& m) { m.getUnlimitedLives(1); }, 86400},
+             Case{"a week", [](LivesManager& m) { m.getUnlimitedLives(7); }, 604800},
+             Case{"a month", [](LivesManager& m) { m.getUnlimitedLives(30); }, 2592000},
+             Case{"any other number of days", [](LivesManager& m) { m.getUnlimitedLives(3); }, 86400},
+             Case{"a quarter of an hour", [](LivesManager& m) { m.getUnlimitedLivesFor15Min(); }, 900, 2},
+         }) {
+        SCOPED_TRACE(c.what);
+        Left(2, 100);
+        auto& manager = Open();
+        int notices = 0;
+        LivesManager::onLivesChanged.Add([&](const std::string&) { ++notices; });
+        c.grant(manager);
+        EXPECT_EQ(manager.getCurrentLives(), c.lives);
+        EXPECT_TRUE(manager.isUnlimitedLives());
+        EXPECT_GT(notices, 0);
+        EXPECT_NEAR(LivesRules::ReadInstant(Stored(LivesManager::ID_UNLIMITED_TIMESTAMP)) - Now(), c.seconds, 1e-3);
+        Play(c.seconds + 1);
+        EXPECT_FALSE(manager.isUnlimitedLives());
+        EXPECT_EQ(Stored(LivesManager::ID_UNLIMITED_TIMESTAMP), "0");
+        Quit();
+    }
+    // While a long period runs, the short ones change nothing.
+    Left(2, 100);
+    auto& manager = Open();
+    manager.getUnlimitedLives(7);
+    const auto end = Stored(LivesManager::ID_UNLIMITED_TIMESTAMP);
+    manager.getUnlimitedLives();
+    manager.getUnlimitedLives(1);
+    manager.getUnlimitedLivesPermanent();
+    EXPECT_EQ(Stored(LivesManager::ID_UNLIMITED_TIMESTAMP), end);
+    EXPECT_EQ(PlayerPrefWrapper::GetPlayerPrefsInt(LMConfig::PERMANENT_FULL_LIVES, 0), 0);
+}
+
+TEST_F(LivesManagerTest, PermanentLivesOutlastTheirFirstThirtySeconds) {
+    Left(1, 100);
+    auto& manager = Open();
+    manager.getUnlimitedLivesPermanent();
+    EXPECT_EQ(manager.getCurrentLives(), 5);
+    EXPECT_EQ(PlayerPrefWrapper::GetPlayerPrefsInt(LMConfig::PERMANENT_FULL_LIVES, 0), 1);
+    Play(3600);
+    EXPECT_TRUE(manager.isUnlimitedLives());
+    EXPECT_EQ(manager.getTimeLeftMsg(), "");
+    manager.looseOneLife();
+    EXPECT_EQ(manager.getCurrentLives(), 5);
+}
+
+TEST_F(LivesManagerTest, AnAdsEnergyGivesAtLeastTwoLivesAndTheNextOneComesBack) {
+    struct Case {
+        int lives, after;
+    };
+    for (const auto& c : {Case{0, 2}, Case{1, 2}, Case{4, 4}, Case{5, 5}}) {
+        SCOPED_TRACE(c.lives);
+        Left(c.lives, 100);
+        auto& manager = Open();
+        std::vector<std::string> messages;
+        LivesManager::onLivesChanged.Add([&](const std::string& message) { messages.push_back(message); });
+        manager.GiveEnergyOnWatchAds();
+        EXPECT_EQ(manager.getCurrentLives(), c.after);
+        EXPECT_EQ(PlayerPrefWrapper::GetSecurePlayerPrefsInt(Keys::lm_current_lives, -1), c.after);
+        EXPECT_EQ(messages, std::vector<std::string>{std::to_string(c.after)});
+        Quit();
+    }
+    // Given with no life due (lives had been full), the regeneration starts from now.
+    Left(5, 0);
+    PlayerPrefWrapper::SetPlayerPrefsAsString(LivesManager::ID_REGENERATION_TIMESTAMP, "0");
+    auto& manager = Open();
+    manager.currentLives = 0;
+    manager.GiveEnergyOnWatchAds();
+    EXPECT_NEAR(StoredDueIn(), 1800, 1e-3);
+    Play(1801);
+    EXPECT_EQ(manager.getCurrentLives(), 3);
+}
+
+TEST_F(LivesManagerTest, TheStoredLifeSlotsAndTheRewardOfTenLives) {
+    Left(2, 100);
+    auto& manager = Open();
+    int notices = 0;
+    LivesManager::onLivesChanged.Add([&](const std::string&) { ++notices; });
+    manager.SetLifeSlots(3);
+    EXPECT_EQ(manager.GetLifeSlots(), 5);
+    EXPECT_EQ(manager.currentLives, 2);
+    manager.SetLifeSlots(-7);
+    EXPECT_EQ(manager.GetLifeSlots(), 0);
+
+    manager.UpdateReward();
+    EXPECT_EQ(manager.currentLives, 10);
+    EXPECT_EQ(manager.GetLifeSlots(), 10);
+    EXPECT_EQ(notices, 0);
+    EXPECT_EQ(manager.getCurrentLives(), 5);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "economy/chests/ChestWindows.h"
 #include "economy/home/HomeFixture.h"
 #include "economy/popups/CommonInfoPopup.h"
+#include "economy/tables/GameTables.h"
 #include "engine/device/Device.h"
 #include "features/rooms/BottomDecorUI.h"
 #include "features/rooms/DecorObject.h"
@@ -56,7 +57,7 @@ protected:
         };
         RoomServices::hooks.playSfx = [](QuillAudioClip) {};
         RegisterRoomWindows(LUMO_CONTENT_DIR);
-        RegisterChestWindows(LUMO_CONTENT_DIR);
+        RegisterChestWindows(GameTables::Shared(LUMO_CONTENT_DIR));
         RegisterWindowTemplate(Window::CommonInfoPopup, CommonInfoPopupTemplate);
         GlobalVariables::isRoomCompleted = false;
         GlobalVariables::newRoomIdContainer.clear();

@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# Writes a PNG of every window of the game and of every tab of the home window into build/screenshots/,
+# each reached through the driver as a player would reach it (or opened directly, for the few windows that
+# no control opens yet). Run from the repository's root after a build: make screenshots.
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+driver="${LUMO_DRIVE:-$root/build/release/lumo-drive}"
+out="$root/build/screenshots"
+if [[ ! -x "$driver" ]]; then
+    echo "screenshots: no driver at $driver; build first (make) or set LUMO_DRIVE" >&2
+    exit 1
+fi
+mkdir -p "$out"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export SDL_VIDEODRIVER=dummy
+
+failed=0
+# shoot NAME OPTIONS... <<< SCRIPT: runs SCRIPT in a fresh data folder; every "shot X" writes $out/X.png.
+shoot() {
+    local name="$1"
+    shift
+    local data="$work/$name"
+    mkdir -p "$data"
+    sed "s|^shot \(.*\)$|shot $out/\1.png|" >"$work/$name.drive"
+    if ! "$driver" --data-dir "$data" --seed 1 --now 2026-03-05T10:00:00Z "$@" "$work/$name.drive" >"$work/$name.log" 2>&1; then
+        echo "screenshots: $name failed:" >&2
+        grep '"ok":false' "$work/$name.log" >&2 || tail -5 "$work/$name.log" >&2
+        failed=1
+    fi
+}
+
+shoot new-player <<'EOF'
+until HowToPlayPopup
+wait 1
+shot HowToPlayPopup
+tap close
+wait 2
+shot Gameplay
+EOF
+
+shoot home --level 30 <<'EOF'
+home
+shot MainNavigation-Home
+tap tab-Rooms
+wait 1
+shot MainNavigation-Rooms
+tap tab-CustomizePlace
+wait 1
+shot MainNavigation-CustomizePlace
+tap tab-DailyPuzzle
+wait 1
+shot MainNavigation-DailyPuzzle
+tap tab-Collections
+wait 1
+shot MainNavigation-Collections
+tap tab-Home
+wait 1
+tap settings
+until SettingPopup
+wait 1
+shot SettingPopup
+home
+tap store
+until StorePopup
+wait 1
+shot StorePopup
+home
+tap bank
+until CoinBankPopup
+wait 2
+shot CoinBankPopup
+home
+open OutOfLivesPopup
+wait 1
+shot OutOfLivesPopup
+home
+tap GoldenTileProgress
+until CommonInfoPopup
+wait 1
+shot CommonInfoPopup
+home
+open ComingSoonPopup
+wait 1
+shot ComingSoonPopup
+home
+open DailyPuzzlePromptPopUp
+wait 1
+shot DailyPuzzlePromptPopUp
+EOF
+
+shoot level-end --level 12 <<'EOF'
+home
+tap LevelPlayBtn
+lose
+until OutOfSpaceScreen
+wait 1
+shot OutOfSpaceScreen
+tap continue
+until Gameplay
+lose
+until OutOfSpaceScreen
+tap continue
+until MiniStore
+wait 1
+shot MiniStore
+tap close
+until OutOfSpaceScreen
+tap give-up
+until ExitConfirmationPopup
+wait 1
+shot ExitConfirmationPopup
+home
+tap LevelPlayBtn
+until Gameplay
+open OutOfTimePopup
+wait 1
+shot OutOfTimePopup
+EOF
+
+shoot won --level 41 <<'EOF'
+home
+tap LevelPlayBtn
+solve
+until GameOverScreen
+wait 3
+shot GameOverScreen
+tap X3
+wait 6
+shot GameOverScreen-Multiplied
+EOF
+
+shoot chest --level 5 <<'EOF'
+home
+tap LevelPlayBtn
+solve
+until ChestRewardScreen
+wait 1
+shot ChestRewardScreen
+EOF
+
+shoot golden --level 17 <<'EOF'
+home
+open GoldenTileRewardScreen
+wait 2
+shot GoldenTileRewardScreen
+EOF
+
+ls "$out"
+exit "$failed"

@@ -1,0 +1,91 @@
+# A season of the season pass over three launches of the driver on one data folder:
+#   cmake -DDRIVER=... -DDATA=... -P RunLumoPass.cmake
+# From level 20 the won levels' cups fly into the home widget, which opens the pass on a new tier; a card
+# is claimed by hand and the game quits. The next launch comes after the season's end: the pass opens in
+# its Claim All state, pays the rest once, and the new-season popup starts the next season from no cups.
+file(REMOVE_RECURSE ${DATA})
+file(MAKE_DIRECTORY ${DATA})
+
+function(launch out now script)
+    execute_process(COMMAND ${DRIVER} --data-dir ${DATA} --seed 1 --now ${now} ${ARGN}
+        INPUT_FILE ${script} RESULT_VARIABLE status OUTPUT_VARIABLE answers ERROR_VARIABLE errors)
+    message("${answers}${errors}")
+    if(NOT status EQUAL 0)
+        file(REMOVE_RECURSE ${DATA})
+        message(FATAL_ERROR "${script} failed with status ${status}")
+    endif()
+    string(REGEX MATCHALL "[^\n]+" lines "${answers}")
+    set(states "")
+    foreach(line ${lines})
+        string(JSON window ERROR_VARIABLE none GET "${line}" window)
+        if(NOT none)
+            list(APPEND states "${line}")
+        endif()
+    endforeach()
+    set(${out} "${states}" PARENT_SCOPE)
+endfunction()
+
+function(field out state name)
+    string(JSON value GET "${state}" ${name})
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+set(scripts ${DATA}-scripts)
+file(MAKE_DIRECTORY ${scripts})
+# Three first-try wins from level 20 give 9 cups: the widget opens the pass, which credits them (tier 1).
+file(WRITE ${scripts}/first.drive "home\nplay 3\ntap home\nuntil LumoPassScreen\nwait 8\nstate\n"
+    "tap claim\nwait 2\nexpect errors 0\nstate\nquit\n")
+# Fifteen days later the season has ended: Claim All, then the new-season popup starts the next one.
+file(WRITE ${scripts}/second.drive "wait 4\nuntil LumoPassScreen\nsee Finished\nstate\ntap claim-all\n"
+    "until MainNavigation\nuntil LumoPassNewSeasonPopup\nwait 1\ntap continue\nuntil LumoPassScreen\nwait 4\nstate\n"
+    "tap close\nuntil MainNavigation\nexpect errors 0\nquit\n")
+file(WRITE ${scripts}/third.drive "home\nwait 3\nstate\nexpect errors 0\nquit\n")
+
+launch(first 2026-03-05T10:00:00Z ${scripts}/first.drive --level 20)
+launch(second 2026-03-20T10:00:00Z ${scripts}/second.drive)
+launch(third 2026-03-20T11:00:00Z ${scripts}/third.drive)
+file(REMOVE_RECURSE ${DATA} ${scripts})
+
+list(GET first 0 credited)
+list(GET first 1 claimed)
+list(GET second 0 claimAll)
+list(GET second 1 newSeason)
+list(GET third -1 after)
+
+field(cups "${credited}" cups)
+field(pending "${credited}" pendingCups)
+if(NOT cups EQUAL 9 OR NOT pending EQUAL 0)
+    message(FATAL_ERROR "three wins credited ${cups} cups with ${pending} pending, not 9 and 0")
+endif()
+# The one card claimed by hand: tier 0's mixer or tier 1's undo.
+field(mixerBefore "${credited}" mixer)
+field(undoBefore "${credited}" undo)
+field(mixerClaimed "${claimed}" mixer)
+field(undoClaimed "${claimed}" undo)
+math(EXPR gained "${mixerClaimed} + ${undoClaimed} - ${mixerBefore} - ${undoBefore}")
+if(NOT gained EQUAL 1)
+    message(FATAL_ERROR "a claim by hand paid ${gained} power-ups")
+endif()
+# The restart kept the cups; Claim All paid the other card, once.
+field(cups "${claimAll}" cups)
+if(NOT cups EQUAL 9)
+    message(FATAL_ERROR "after the restart the pass holds ${cups} cups, not 9")
+endif()
+field(mixerNew "${newSeason}" mixer)
+field(undoNew "${newSeason}" undo)
+math(EXPR gained "${mixerNew} + ${undoNew} - ${mixerBefore} - ${undoBefore}")
+if(NOT gained EQUAL 2)
+    message(FATAL_ERROR "the season paid ${gained} power-ups for its two cards")
+endif()
+field(cups "${newSeason}" cups)
+field(window "${newSeason}" window)
+if(NOT cups EQUAL 0 OR NOT window STREQUAL "LumoPassScreen")
+    message(FATAL_ERROR "the new season starts on ${window} with ${cups} cups")
+endif()
+foreach(name cups mixer undo)
+    field(value "${after}" ${name})
+    field(wanted "${newSeason}" ${name})
+    if(NOT value STREQUAL wanted)
+        message(FATAL_ERROR "the next launch has ${name} ${value}, not ${wanted}")
+    endif()
+endforeach()
