@@ -4,6 +4,7 @@
 #include "features/rooms/RoomPages.h"
 #include "features/rooms/RoomsScreenTab.h"
 #include "framework/kit/Kit.h"
+#include "framework/widgets/CustomVerticleScrollRect.h"
 #include "framework/widgets/RoundedRect.h"
 
 namespace Quillon {
@@ -101,7 +102,8 @@ Ref<NavigationTab> BuildRoomsPage(Ref<Object> page, std::shared_ptr<const RoomDa
     view->Add<engine::ui::RectMask>();
     auto catchDrags = view->Add<engine::ui::Image>();
     catchDrags->color = engine::Color::Clear();
-    auto scroll = view->Add<engine::ui::ScrollRect>();
+    // Sideways swipes over the list still turn the pages.
+    auto scroll = view->Add<CustomVerticleScrollRect>();
     scroll->horizontal = false;
     scroll->movementType = engine::ui::ScrollRect::Movement::Elastic;
     auto content = Object::Create("Content", view);
