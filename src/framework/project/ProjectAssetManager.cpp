@@ -118,7 +118,12 @@ ProjectSettingAssets ProjectSettingAssets::FromSettings(const engine::Settings& 
         settings, "project.CurrentProject",
         {{"Lumo_Puzzle", Project::Lumo_Puzzle}, {"TESKAR", Project::TESKAR}, {"Vossel_Match", Project::Vossel_Match}});
     assets.isDebugBuild = settings.Bool("project.isDebugBuild", false);
+    assets.ENABLE_LOG_VIEWER = settings.Bool("project.ENABLE_LOG_VIEWER", false);
+    assets.ENABLE_DEBUG_DEFINE = settings.Bool("project.ENABLE_DEBUG_DEFINE", false);
+    assets.ENABLE_LOG_WRITE = settings.Bool("project.ENABLE_LOG_WRITE", false);
+    assets.ENABLE_GAMEPLAY_TESTING = settings.Bool("project.ENABLE_GAMEPLAY_TESTING", false);
     assets.archiverProgram = settings.String("project.archiverProgram", "");
+    assets.archiverArguments = settings.Strings("project.archiverArguments");
     assets.assetArchiveFolder = settings.String("project.assetArchiveFolder", "");
     assets.sdkKeys.destinationFolder = settings.String("project.sdkKeysDestinationFolder", "");
     GameCloneConfig edition;

@@ -7,7 +7,9 @@
 #include "framework/project/QuillThirdPartySdkKeys.h"
 #include "framework/project/ServerInformations.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Settings;
@@ -21,10 +23,21 @@ struct ProjectSettingAssets {
     ProjectBranch CurrentProjectBranch = ProjectBranch::DEVELOPMENT_BUILD;
     Project CurrentProject = Project::Lumo_Puzzle;
     bool isDebugBuild = false;
+    // The build flags that add their define symbols to a development build.
+    bool ENABLE_LOG_VIEWER = false;
+    bool ENABLE_DEBUG_DEFINE = false;
+    bool ENABLE_LOG_WRITE = false;
+    bool ENABLE_GAMEPLAY_TESTING = false;
     QuillThirdPartySdkKeysHolder sdkKeys;
     ServerInformations servers;
+    // The archiver that unpacks an edition's archive: a program found by name and its arguments, in which
+    // "{archive}" and "{folder}" stand for the archive and the folder to unpack into. It is started
+    // without a shell, so a path is always one argument.
     std::string archiverProgram;
+    std::vector<std::string> archiverArguments;
     std::string assetArchiveFolder;
+    // The edition whose archive was last unpacked; nothing until an unpacking has succeeded.
+    std::optional<Project> DownloadedProject;
 
     std::string GetVersion() const { return Version; }
     // The code as a decimal integer; 0 for a text that is not one.
