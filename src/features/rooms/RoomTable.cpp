@@ -75,14 +75,15 @@ RoomTable RoomTable::Read(const TableFile& file) {
     return table;
 }
 
-RoomTable RoomTable::Load(const std::filesystem::path& contentDir) {
+RoomTable RoomTable::Load(const std::filesystem::path& contentDir,
+                          const std::function<bool(const std::string&)>& isBuilt) {
     auto file = TableFile::Open(contentDir / "tables", "rooms.json");
     auto table = Read(file);
     auto artDir = contentDir / "art";
     for (const auto& [key, picture] : table.Pictures()) {
         bool inside = picture.find("..") == std::string::npos && !picture.starts_with('/');
-        file.Require(!picture.empty() && inside && std::filesystem::is_regular_file(artDir / picture), key,
-                     "picture \"" + picture + "\" is not in the art folder");
+        bool found = std::filesystem::is_regular_file(artDir / picture) || (isBuilt && isBuilt(picture));
+        file.Require(!picture.empty() && inside && found, key, "picture \"" + picture + "\" is not in the art folder");
     }
     return table;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,8 +90,10 @@ struct RoomTable {
     // least one piece, a colour per option in every colour list; a placement room with its clean-up
     // picture and a picture per option.
     static RoomTable Read(const TableFile& file);
-    // Reads `contentDir`/tables/rooms.json and checks that every picture it names is in the art folder.
-    static RoomTable Load(const std::filesystem::path& contentDir);
+    // Reads `contentDir`/tables/rooms.json and checks that every picture it names is in the art folder,
+    // or is one the content builders make (`isBuilt`, for a path below art/).
+    static RoomTable Load(const std::filesystem::path& contentDir,
+                          const std::function<bool(const std::string&)>& isBuilt = {});
     // Every picture the table names, with the key that names it.
     std::vector<std::pair<std::string, std::string>> Pictures() const;
 };

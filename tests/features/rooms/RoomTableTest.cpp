@@ -23,7 +23,7 @@ void Replace(std::string& text, const std::string& from, const std::string& to) 
 }
 
 TEST(RoomTableTest, TheShippedRoomsAreSixOfEightItemsInBothStyles) {
-    auto table = RoomTable::Load(LUMO_SOURCE_CONTENT_DIR);
+    auto table = RoomTable::Load(LUMO_CONTENT_DIR);
     ASSERT_EQ(table.roomList.size(), 6u);
     auto rooms = RoomData::FromTable(table);
     for (const auto& room : rooms.GetRoomList()) {
