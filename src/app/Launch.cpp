@@ -23,9 +23,11 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/TamperResistantClock.h"
+#include "features/daily_puzzle/DailyPuzzleWindows.h"
 #include "features/fortune_path/FortunePathWindows.h"
 #include "features/lucky_bonus/LuckyBonusWindows.h"
 #include "features/lumo_pass/LumoPassWindows.h"
+#include "features/rooms/RoomWindows.h"
 #include "features/timed_event/TimedEventWindows.h"
 #include "framework/launch/PersistentSceneManager.h"
 #include "framework/launch/PreloadAddresableAssetInit.h"
@@ -119,6 +121,8 @@ void Launch(const LaunchOptions& options) {
         RegisterLuckyBonusWindows(options.contentDir);
         RegisterLumoPassWindows();
         RegisterTimedEventWindows(options.contentDir);
+        RegisterDailyPuzzleWindows(options.contentDir);
+        RegisterRoomWindows(options.contentDir);
     } catch (const engine::content::ContentError& error) {
         throw LaunchError(error.what());
     } catch (const TableError& error) {
