@@ -35,6 +35,7 @@
 #include "framework/project/ProjectAssetManager.h"
 #include "framework/project/ProjectSetting.h"
 #include "framework/security/QuillEncryptionManager.h"
+#include "framework/state/QuillonConfig.h"
 #include "framework/timers/TimerData.h"
 
 namespace Quillon::app {
@@ -93,6 +94,7 @@ void Launch(const LaunchOptions& options) {
     }
     auto project = std::make_shared<const ProjectAssetManager>(ReadProject(settings));
     const std::string contentUrl = settings.String("contentUrl", "");
+    QuillonConfig::SUPPOURT_EMAIL = settings.String(SettingPopup::kContactSetting, "");
     engine::Settings::Share(std::move(settings));
 
     try {

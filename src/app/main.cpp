@@ -22,6 +22,7 @@
 #include "engine/sdl/SdlPainter.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/sdl/Window.h"
+#include "framework/project/ProjectSetting.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ int Run(const Quillon::app::LaunchOptions& options) {
     device::LifeCycle life(host.WorldHooks());
     sdl::EventPump events(window, host, life);
 
+    // The start-up caps the frame rate at the display's; an unknown rate leaves the cap at 60.
+    if (int hertz = window.RefreshRate(); hertz > 0) Quillon::ProjectSetting::displayRefreshRate = hertz;
     auto report = Quillon::app::StartupReport::FromEnvironment();
     Quillon::app::Launch(options);
     sdl::DesktopLoop::Run(events, {

@@ -10,6 +10,7 @@
 
 #include "app/StartOrder.h"
 #include "engine/audio/HeadlessAudioDevice.h"
+#include "engine/content/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -24,6 +25,7 @@
 #include "framework/project/ProjectSetting.h"
 #include "framework/save/PlayerDataManager.h"
 #include "framework/state/GlobalVariables.h"
+#include "framework/state/QuillonConfig.h"
 #include "framework/windows/ScreenBase.h"
 #include "framework/windows/ScreenManager.h"
 
@@ -113,6 +115,8 @@ TEST_F(LaunchTest, ANewPlayerGoesThroughTheThreeScenesStraightIntoLevelOne) {
     EXPECT_EQ(engine::SceneManager::Active()->Name(), "HomeScene");
     EXPECT_EQ(PersistentSceneManager::Instance->currentActiveSceneName, "HomeScene");
     EXPECT_TRUE(ProjectSetting::IsProjectSettingInitialized());
+    EXPECT_EQ(QuillonConfig::SUPPOURT_EMAIL, engine::Settings::Shared().String("support.contact"));
+    EXPECT_FALSE(QuillonConfig::SUPPOURT_EMAIL.empty());
 
     // The managers stand in the start order.
     std::vector<std::string> roots, expected{"AdressableAssetLoader"};

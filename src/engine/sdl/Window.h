@@ -43,6 +43,8 @@ public:
     Vec2 FractionToCanvas(float x, float y) const;
 
     bool IsMinimised() const;
+    // The refresh rate in hertz of the display the window is on; 0 when the system does not say.
+    int RefreshRate() const;
 
 private:
     SDL_Window* window_ = nullptr;

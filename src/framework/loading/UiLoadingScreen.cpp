@@ -23,7 +23,7 @@ void UiLoadingScreen::OnDestroy() {
 
 void UiLoadingScreen::Start() {
     if (services.playMusic) services.playMusic("AUDIO_CLIP_HOME_SCREEN_MUSIC", 0.9f, true);
-    // A silent click, as the original start-up plays it.
+    // A click at volume 0: it makes no sound.
     if (services.playSfx) services.playSfx("AUDIO_CLIP_BUTTON_CLICK", 0, false);
 }
 
