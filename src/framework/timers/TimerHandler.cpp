@@ -23,7 +23,12 @@ double TimerHandler::CalculateTimeLastForFixedDay(const TimerData& data) {
     auto seconds = now / 1000;
     auto localNow = engine::DateTime::FromEpoch(seconds, engine::Clock::UtcOffsetSeconds(seconds));
     // The wall clock has whole seconds; the rest of this second still runs.
-    return TimerCountdown::CalculateTimeLastForFixedDay(data, localNow) - static_cast<double>(now % 1000) / 1000;
+    double length =
+        TimerCountdown::CalculateTimeLastForFixedDay(data, localNow) - static_cast<double>(now % 1000) / 1000;
+    // The target instant itself has passed too (a restart at the end lands on it): the next one is a week on,
+    // or the period would end again at once and restart on every tick of that second.
+    if (length <= 0) length += 7 * 24 * 3600;
+    return length;
 }
 
 void TimerHandler::SetTimerData() {

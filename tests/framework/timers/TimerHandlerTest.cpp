@@ -52,6 +52,12 @@ protected:
              .repeatAfterEnd = true,
              .timeInSeconds = 60},
             {.timerType = TimerType::LuckyBonus, .timeStampKey = "LuckyBonusTimeStamp", .timeInSeconds = 60},
+            {.resetTimeType = ResetTimeType::FixedDay,
+             .timerType = TimerType::FortunePath,
+             .timeStampKey = "FortunePathTimeStamp",
+             .repeatAfterEnd = true,
+             .week = 1,
+             .time = "00:00:00"},
         };
     }
     void TearDown() override {
@@ -108,6 +114,20 @@ TEST_F(TimerHandlerTest, AnEndThatPassedWhileClosedRestartsOnce) {
     Pass(3);
     EXPECT_EQ(heard.restarted.size(), 1u);
     EXPECT_EQ(again->timerText->Text(), "0m 58s");  // restarted at the first tick
+}
+
+TEST_F(TimerHandlerTest, AWeeklyTimerRestartsOnceAtItsEndForTheWeekAfter) {
+    // Sunday 2027-01-03, 23:59:58.5 on a clock without a zone: the week ends at Monday 00:00:00, and the
+    // tick that finds it ended falls within that very second.
+    engine::Clock::UseManual(1799020798);
+    engine::Clock::Advance(500);
+    clock_ = std::make_unique<engine::TamperResistantClock>(Store());
+    clock_->MakeShared();
+    auto handler = Show(TimerType::FortunePath);
+    Pass(4);
+    EXPECT_EQ(heard.restarted, std::vector<TimerType>{TimerType::FortunePath});
+    EXPECT_EQ(handler->timerText->Text(), "6d 23h");
+    EXPECT_EQ(handler->timerEndTimestamp, (1799020800LL + 7 * 24 * 3600) * 1000);
 }
 
 TEST_F(TimerHandlerTest, TwoWindowsOnOneKeyRestartThePeriodOnce) {
