@@ -49,7 +49,7 @@ void RecordToAnalytics(std::string_view operation, const std::vector<std::string
     if (operation == "RecordOutOfSpace")
         analytics->RecordOutOfSpace(Text(a, 0));
     else if (operation == "RecordDailyPuzzleOutOfPostTrigger")
-        analytics->RecordDailyPuzzleOutOfPostTrigger(Text(a, 0), "", Text(a, 1) == "true");
+        analytics->RecordDailyPuzzleOutOfPostTrigger(Text(a, 0), Text(a, 1), Text(a, 2) == "true");
     else if (operation == "RecordQuitConfirmation")
         analytics->RecordQuitConfirmation(Text(a, 0));
     else if (operation == "RecordExitConfirmPopUp")

@@ -159,8 +159,7 @@ void OutOfSpaceScreen::OnClickPayToContinue() {
     if (decided_) return;
     switch (GlobalVariables::outOfType) {
         case OutOfType::OutOfTime:
-            ScreenServices::Record("RecordDailyPuzzleOutOfPostTrigger",
-                                   {"play_on", isAdAvailableToShow ? "true" : "false"});
+            ScreenServices::RecordDailyPuzzleOutOfPostTrigger("play_on", isAdAvailableToShow);
             if (isAdAvailableToShow) {
                 if (!videoPending_ && ScreenServices::ShowRewardedAd(AdPage::daily_play_on)) videoPending_ = true;
             } else {
@@ -169,7 +168,7 @@ void OutOfSpaceScreen::OnClickPayToContinue() {
             return;
         case OutOfType::OutOfSpace:
             if (IsDaily())
-                ScreenServices::Record("RecordDailyPuzzleOutOfPostTrigger", {"play_on", "false"});
+                ScreenServices::RecordDailyPuzzleOutOfPostTrigger("play_on", false);
             else
                 ScreenServices::Record("RecordOutOfSpace", {"play_on"});
             OnPlayOnClickedFromOutOfSpace();
@@ -301,7 +300,7 @@ void OutOfSpaceScreen::OnClickGiveUpBtn() {
     ScreenServices::HideBannerAds();
     QuillEventHandler::TriggerEvent(EventID::EVENT_ON_PLAYER_DEFEATED);
     QuillEventHandler::TriggerEvent(EventID::EVENT_ON_LEVEL_COMPLETED);
-    ScreenServices::Record("RecordDailyPuzzleOutOfPostTrigger", {"give_up", "false"});
+    ScreenServices::RecordDailyPuzzleOutOfPostTrigger("give_up", false);
     if (!GlobalVariables::shownRewardedVideoAdInDailyPuzzleForExtraTime)
         ScreenServices::ShowInterstitial(AdPage::daily_defeat);
     if (ScreenManager::Instance) ScreenManager::Instance->ChangeScreen(Window::MainNavigation, ScreenType::Replace);

@@ -15,7 +15,7 @@ namespace Quillon {
 namespace {
 void RecordDaily(const char* action) {
     if (GlobalVariables::SelectedGameType == GameType::DailyPuzzle)
-        ScreenServices::Record("RecordDailyPuzzleOutOfPostTrigger", {action, "false"});
+        ScreenServices::RecordDailyPuzzleOutOfPostTrigger(action, false);
 }
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <any>
 
+#include <fmt/format.h>
+
 namespace Quillon::ScreenServices {
 
 namespace {
@@ -65,6 +67,11 @@ Connections& Connected() {
 
 void Record(std::string_view operation, std::vector<std::string> arguments) {
     if (Held().record) Held().record(operation, arguments);
+}
+
+void RecordDailyPuzzleOutOfPostTrigger(std::string_view action, bool isAdAvailable) {
+    Record("RecordDailyPuzzleOutOfPostTrigger",
+           {std::string(action), DailyPuzzleDateText(), isAdAvailable ? "true" : "false"});
 }
 
 void SetTotalCollectedGoldenTiles(int tiles) {
@@ -159,6 +166,10 @@ void ResetFortunePath() {
 }
 Date DailyPuzzleDate() {
     return Held().dailyPuzzleDate ? Held().dailyPuzzleDate() : Date{};
+}
+std::string DailyPuzzleDateText() {
+    const Date date = DailyPuzzleDate();
+    return fmt::format("{:04}-{:02}-{:02}", date.year, date.month, date.day);
 }
 
 int GetNoOfAttempts() {
