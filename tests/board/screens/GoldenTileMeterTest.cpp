@@ -81,6 +81,21 @@ TEST_F(GoldenTileMeterTest, AFilledStagePaysOnceAtTheClaimAndKeepsTheSurplus) {
     EXPECT_EQ(Coins(), coins + 100);
 }
 
+TEST_F(GoldenTileMeterTest, ASavedStageThatNoStageCarriesCountsAsTheFirst) {
+    Meter(15, 8, 9);
+    EXPECT_EQ(view->currentStage, 1);
+    EXPECT_EQ(view->progressValueText->Text(), "15 / 20");
+    int coins = Coins();
+    view->NewGoldenTileCollected([this] { ++done; });
+    Frames(210);
+    ASSERT_TRUE(RewardScreen());
+    RewardScreen()->OnClickClaimBtn();
+    Frames(5 * 60);
+    EXPECT_EQ(Coins(), coins + 100);
+    EXPECT_EQ(PlayerPrefWrapper::GetSecurePlayerPrefsInt(Key::goldentile_collection_stage, 0), 2);
+    EXPECT_EQ(view->progressValueText->Text(), "3 / 30");
+}
+
 TEST_F(GoldenTileMeterTest, TheLastStageStartsTheCycleAgainEmpty) {
     Meter(38, 5, 3);
     view->NewGoldenTileCollected([this] { ++done; });
