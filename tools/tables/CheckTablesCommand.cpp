@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "ToolCommand.h"
+#include "art/ArtBuilder.h"
 #include "economy/tables/GameTables.h"
 
 namespace {
@@ -11,6 +12,7 @@ struct Arguments {
 };
 
 // Part of every build: a reward or pack table that breaks a rule stops the build with its file, key and rule.
+// The pictures that the art builder makes count as present, so the sources alone can be checked.
 const tools::RegisterTool registered{{
     .name = "check-tables",
     .description = "Check every reward and pack table in SRC_CONTENT_DIR/tables against its rules",
@@ -22,7 +24,9 @@ const tools::RegisterTool registered{{
             app.add_option("OUT_CONTENT_DIR", arguments->out, "the content folder the game loads (not written)");
             return std::function<int()>([arguments] {
                 try {
-                    Quillon::GameTables::Load(arguments->source);
+                    auto built = tools::art::DerivedArt(arguments->source);
+                    Quillon::GameTables::Load(arguments->source,
+                                              [&built](const std::string& picture) { return built.contains(picture); });
                 } catch (const Quillon::TableError& error) {
                     std::cerr << "content/" << error.what() << "\n";
                     return 1;

@@ -159,7 +159,8 @@ void OutOfSpaceScreen::OnClickPayToContinue() {
     if (decided_) return;
     switch (GlobalVariables::outOfType) {
         case OutOfType::OutOfTime:
-            ScreenServices::RecordDailyPuzzleOutOfPostTrigger("play_on", isAdAvailableToShow);
+            ScreenServices::Record("RecordDailyPuzzleOutOfPostTrigger",
+                                   {"play_on", isAdAvailableToShow ? "true" : "false"});
             if (isAdAvailableToShow) {
                 if (!videoPending_ && ScreenServices::ShowRewardedAd(AdPage::daily_play_on)) videoPending_ = true;
             } else {
@@ -168,7 +169,7 @@ void OutOfSpaceScreen::OnClickPayToContinue() {
             return;
         case OutOfType::OutOfSpace:
             if (IsDaily())
-                ScreenServices::RecordDailyPuzzleOutOfPostTrigger("play_on", false);
+                ScreenServices::Record("RecordDailyPuzzleOutOfPostTrigger", {"play_on", "false"});
             else
                 ScreenServices::Record("RecordOutOfSpace", {"play_on"});
             OnPlayOnClickedFromOutOfSpace();
@@ -300,7 +301,7 @@ void OutOfSpaceScreen::OnClickGiveUpBtn() {
     ScreenServices::HideBannerAds();
     QuillEventHandler::TriggerEvent(EventID::EVENT_ON_PLAYER_DEFEATED);
     QuillEventHandler::TriggerEvent(EventID::EVENT_ON_LEVEL_COMPLETED);
-    ScreenServices::RecordDailyPuzzleOutOfPostTrigger("give_up", false);
+    ScreenServices::Record("RecordDailyPuzzleOutOfPostTrigger", {"give_up", "false"});
     if (!GlobalVariables::shownRewardedVideoAdInDailyPuzzleForExtraTime)
         ScreenServices::ShowInterstitial(AdPage::daily_defeat);
     if (ScreenManager::Instance) ScreenManager::Instance->ChangeScreen(Window::MainNavigation, ScreenType::Replace);

@@ -15,7 +15,7 @@ namespace Quillon {
 namespace {
 void RecordDaily(const char* action) {
     if (GlobalVariables::SelectedGameType == GameType::DailyPuzzle)
-        ScreenServices::RecordDailyPuzzleOutOfPostTrigger(action, false);
+        ScreenServices::Record("RecordDailyPuzzleOutOfPostTrigger", {action, "false"});
 }
 }  // namespace
 

@@ -2,8 +2,6 @@
 
 #include <any>
 
-#include <fmt/format.h>
-
 namespace Quillon::ScreenServices {
 
 namespace {
@@ -67,11 +65,6 @@ Connections& Connected() {
 
 void Record(std::string_view operation, std::vector<std::string> arguments) {
     if (Held().record) Held().record(operation, arguments);
-}
-
-void RecordDailyPuzzleOutOfPostTrigger(std::string_view action, bool isAdAvailable) {
-    Record("RecordDailyPuzzleOutOfPostTrigger",
-           {std::string(action), DailyPuzzleDateText(), isAdAvailable ? "true" : "false"});
 }
 
 void SetTotalCollectedGoldenTiles(int tiles) {
@@ -166,10 +159,6 @@ void ResetFortunePath() {
 }
 Date DailyPuzzleDate() {
     return Held().dailyPuzzleDate ? Held().dailyPuzzleDate() : Date{};
-}
-std::string DailyPuzzleDateText() {
-    const Date date = DailyPuzzleDate();
-    return fmt::format("{:04}-{:02}-{:02}", date.year, date.month, date.day);
 }
 
 int GetNoOfAttempts() {

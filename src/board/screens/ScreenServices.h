@@ -113,8 +113,6 @@ void SetTotalCollectedGoldenTiles(int tiles);
 void UpdateCoins(std::string_view source, int amount, bool isPaid);
 void UpdateBuildCurrency(std::string_view source, int amount, bool isPaid);
 void UpdatePowerups(std::string_view source, PowerUp powerUp, int amount, bool isPaid);
-// A daily puzzle's out-of-space or out-of-time answer ("play_on", "give_up"), with the puzzle's date.
-void RecordDailyPuzzleOutOfPostTrigger(std::string_view action, bool isAdAvailable);
 
 // --- Ads ---
 std::optional<AdEvent> AdEventOf(const EventSystem::Payload& payload);
@@ -145,8 +143,6 @@ bool HasChestManager();
 int GetFortunePathProgress();
 void ResetFortunePath();
 Date DailyPuzzleDate();
-// The puzzle's date as the analytics write it: year-month-day.
-std::string DailyPuzzleDateText();
 
 // --- Level flow ---
 int GetNoOfAttempts();

@@ -6,20 +6,24 @@ namespace Quillon {
 
 namespace {
 
-// Stops when a named picture is not in the art folder. An empty name is a picture left out on purpose.
+// Stops when a named picture is not in the art folder (nor among the built pictures, when there are
+// some). An empty name is a picture left out on purpose.
 class PictureCheck {
 public:
-    PictureCheck(const std::filesystem::path& artDir, const TableFile& file) : artDir_(artDir), file_(file) {}
+    PictureCheck(const std::filesystem::path& artDir, const std::function<bool(const std::string&)>& isBuilt,
+                 const TableFile& file)
+        : artDir_(artDir), isBuilt_(isBuilt), file_(file) {}
 
     void operator()(const std::string& key, const std::string& picture) const {
         if (picture.empty()) return;
         bool inside = picture.find("..") == std::string::npos && !picture.starts_with('/');
-        file_.Require(inside && std::filesystem::is_regular_file(artDir_ / picture), key,
-                      "picture \"" + picture + "\" is not in the art folder");
+        bool found = inside && (std::filesystem::is_regular_file(artDir_ / picture) || (isBuilt_ && isBuilt_(picture)));
+        file_.Require(found, key, "picture \"" + picture + "\" is not in the art folder");
     }
 
 private:
     const std::filesystem::path& artDir_;
+    const std::function<bool(const std::string&)>& isBuilt_;
     const TableFile& file_;
 };
 
@@ -39,7 +43,8 @@ std::shared_ptr<const GameTables> GameTables::Shared(const std::filesystem::path
     return shared;
 }
 
-GameTables GameTables::Load(const std::filesystem::path& contentDir) {
+GameTables GameTables::Load(const std::filesystem::path& contentDir,
+                            const std::function<bool(const std::string&)>& isBuilt) {
     auto tablesDir = contentDir / "tables";
     auto artDir = contentDir / "art";
     GameTables tables;
@@ -47,7 +52,7 @@ GameTables GameTables::Load(const std::filesystem::path& contentDir) {
     {
         auto file = TableFile::Open(tablesDir, "journey.json");
         tables.journey = ChestTables::ReadJourney(file);
-        PictureCheck picture(artDir, file);
+        PictureCheck picture(artDir, isBuilt, file);
         for (const auto& [level, entry] : tables.journey.journeyRewardHolder) {
             std::string key = "\"" + level + "\"";
             picture(key, entry.themeReward.rewardSprite);
@@ -64,7 +69,7 @@ GameTables GameTables::Load(const std::filesystem::path& contentDir) {
     {
         auto file = TableFile::Open(tablesDir, "daily_rewards.json");
         tables.dailyRewards = FeatureTables::ReadDailyRewards(file);
-        PictureCheck picture(artDir, file);
+        PictureCheck picture(artDir, isBuilt, file);
         const auto& sets = tables.dailyRewards.rewards.rewardsContainer;
         for (std::size_t i = 0; i < sets.size(); ++i) {
             picture(At("dailyPuzzleNewRewards.rewardsContainer", i), sets[i].disabledReward);
@@ -83,7 +88,7 @@ GameTables GameTables::Load(const std::filesystem::path& contentDir) {
     {
         auto file = TableFile::Open(tablesDir, "timed_event.json");
         tables.timedEvent = FeatureTables::ReadTimedEvent(file);
-        PictureCheck picture(artDir, file);
+        PictureCheck picture(artDir, isBuilt, file);
         const auto& sets = tables.timedEvent.timedEventData.eventPopUpData;
         for (std::size_t i = 0; i < sets.size(); ++i) {
             auto key = At("timedEventData.eventPopUpData", i);
@@ -96,7 +101,7 @@ GameTables GameTables::Load(const std::filesystem::path& contentDir) {
     {
         auto file = TableFile::Open(tablesDir, "lucky_board.json");
         tables.luckyBoard = FeatureTables::ReadLuckyBoard(file);
-        PictureCheck picture(artDir, file);
+        PictureCheck picture(artDir, isBuilt, file);
         for (std::size_t i = 0; i < tables.luckyBoard.tileImages.size(); ++i)
             picture(At("tileImages", i), tables.luckyBoard.tileImages[i]);
         for (auto [column, name] : {std::pair{&tables.luckyBoard.columnOneTiles, "columnOneTiles"},
@@ -108,7 +113,7 @@ GameTables GameTables::Load(const std::filesystem::path& contentDir) {
     {
         auto file = TableFile::Open(tablesDir, "notifications.json");
         tables.notifications = NotificationTables::Read(file);
-        PictureCheck picture(artDir, file);
+        PictureCheck picture(artDir, isBuilt, file);
         for (auto [list, name] :
              {std::pair{&tables.notifications.NoitificationDailyReminder, "NoitificationDailyReminder"},
               std::pair{&tables.notifications.NotificationEnergyFull, "NotificationEnergyFull"},

@@ -5,6 +5,7 @@
 // with a TableError naming the file, the key and the rule.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "economy/tables/ChestTables.h"
@@ -27,8 +28,10 @@ struct GameTables {
     LuckyBoardContent luckyBoard;
     NotificationTables notifications;
 
-    // `contentDir` holds tables/ and art/.
-    static GameTables Load(const std::filesystem::path& contentDir);
+    // `contentDir` holds tables/ and art/. Checked against the sources, a picture that is not in art/ may
+    // be one that the content builders make from others; `isBuilt` answers that for a path below art/.
+    static GameTables Load(const std::filesystem::path& contentDir,
+                           const std::function<bool(const std::string&)>& isBuilt = {});
     // The tables of `contentDir`, loaded at the first call and shared by every window that reads them
     // afterwards; a failed load is not kept, so the next call tries again and throws again.
     static std::shared_ptr<const GameTables> Shared(const std::filesystem::path& contentDir);

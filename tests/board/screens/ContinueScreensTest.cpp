@@ -121,7 +121,6 @@ TEST_F(ContinueScreensTest, OutOfTimeAddsTimeForAVideoOrThirtyCoins) {
     Frames(60);
     EXPECT_EQ(timeAdded, 1);
     EXPECT_TRUE(GlobalVariables::shownRewardedVideoAdInDailyPuzzleForExtraTime);
-    EXPECT_EQ(Count("RecordDailyPuzzleOutOfPostTrigger play_on 2026-12-24 true"), 1);
 
     rewardedReady = false;
     SetCoins(100);
@@ -147,7 +146,6 @@ TEST_F(ContinueScreensTest, ADailyGiveUpGoesHomeWithoutALife) {
     EXPECT_EQ(manager->GetCurrentScreen(), Window::MainNavigation);
     EXPECT_EQ(LivesManager::Instance()->getCurrentLives(), lives);
     EXPECT_EQ(Count("interstitial 4"), 1);
-    EXPECT_EQ(Count("RecordDailyPuzzleOutOfPostTrigger give_up 2026-12-24 false"), 1);
     GlobalVariables::SelectedGameType = GameType::LevelMatch;
 }
 

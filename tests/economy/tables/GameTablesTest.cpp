@@ -1,5 +1,6 @@
 #include "economy/tables/GameTables.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,13 +12,25 @@ namespace Quillon {
 namespace {
 
 const std::filesystem::path kContent = LUMO_SOURCE_CONTENT_DIR;
+// The pictures made from others are built into the content folder the game loads, not kept in the sources.
+const std::filesystem::path kBuiltArt = std::filesystem::path(LUMO_CONTENT_DIR) / "art";
+bool IsBuilt(const std::string& picture) {
+    return std::filesystem::is_regular_file(kBuiltArt / picture);
+}
 
 TEST(GameTablesTest, TheShippedTablesResolveAndKeepTheirRules) {
     GameTables tables;
     try {
-        tables = GameTables::Load(kContent);
+        tables = GameTables::Load(kContent, IsBuilt);
     } catch (const TableError& error) {
         FAIL() << error.what();
+    }
+    // The sources alone lack the built pictures, and the check says which.
+    try {
+        GameTables::Load(kContent);
+        ADD_FAILURE() << "loaded without the built pictures";
+    } catch (const TableError& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("picture \"themes/thumbs/"));
     }
 
     // The journey hands out every theme and every tile exactly once.
@@ -55,7 +68,7 @@ protected:
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
-        std::filesystem::create_directory_symlink(kContent / "art", root_ / "art");
+        std::filesystem::create_directory_symlink(kBuiltArt, root_ / "art");
     }
     void TearDown() override { std::filesystem::remove_all(root_); }
 
