@@ -181,11 +181,20 @@ void GoldenTileCollectionView::OnTimerRestarted(const EventSystem::Payload& arg)
     UpdateView();
 }
 
+engine::Ref<TimerHandler> AddGoldenTilePeriodTimer(engine::Ref<engine::Object> object) {
+    // The timer reads its definition when it wakes, so its type is set first.
+    engine::Construction construction;
+    auto timer = object->Add<TimerHandler>();
+    timer->timerType = TimerType::GoldenTileReward;
+    return timer;
+}
+
 engine::Ref<GoldenTileCollectionView> BuildGoldenTileCollectionView(engine::Ref<engine::Object> parent,
                                                                     engine::Vec2 at) {
     auto root = kit::Place(parent, "GoldenTileMeter", at, {760, 220});
     auto view = root->Add<GoldenTileCollectionView>();
     view->goldenTileRewardData = GoldenTileRewardScreen::stages;
+    view->timeHandler = AddGoldenTilePeriodTimer(root);
     kit::Card(root, {.name = "Card", .size = {760, 220}});
     view->goldenTileTarget =
         kit::Picture(
