@@ -35,22 +35,6 @@ using Key = PlayerPrefWrapper::PlayerPrefKeys;
 using EventSystem::QuillEventHandler;
 using ScreenServices::AdPage;
 
-void FortuneMilestoneNode::SetLevelText(int number) {
-    if (levelText) levelText->SetText(std::to_string(number));
-}
-
-void FortuneMilestoneNode::SetUnlocked() {
-    unlocked_ = true;
-    if (unlockedLook) unlockedLook->SetActive(true);
-    if (lockedLook) lockedLook->SetActive(false);
-}
-
-void FortuneMilestoneNode::SetLocked() {
-    unlocked_ = false;
-    if (unlockedLook) unlockedLook->SetActive(false);
-    if (lockedLook) lockedLook->SetActive(true);
-}
-
 namespace {
 bool IsDaily() {
     return GlobalVariables::SelectedGameType == GameType::DailyPuzzle;

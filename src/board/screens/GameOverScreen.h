@@ -14,6 +14,7 @@
 #include "engine/time/Routine.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/ui/PointerEvents.h"
+#include "features/fortune_path/FortunePathMilestoneElement.h"
 #include "framework/events/Callback.h"
 #include "framework/windows/ScreenBase.h"
 #include "framework/windows/Window.h"
@@ -29,21 +30,6 @@ class Slider;
 namespace Quillon {
 
 struct ChestBase;
-
-// One node of the fortune path's block of six: its streak number and a reached or open look.
-class FortuneMilestoneNode : public engine::Component {
-public:
-    engine::Ref<engine::ui::Label> levelText;
-    engine::Ref<engine::Object> unlockedLook;
-    engine::Ref<engine::Object> lockedLook;
-    void SetLevelText(int number);
-    void SetUnlocked();
-    void SetLocked();
-    bool IsUnlocked() const { return unlocked_; }
-
-private:
-    bool unlocked_ = false;
-};
 
 enum class TestingMode : int { CustomTest = 0, NormalGameplay = 1 };
 
@@ -65,7 +51,7 @@ public:
     engine::Ref<engine::ui::CanvasGroup> rewardChestProgressPanel;
     engine::Ref<engine::ui::CanvasGroup> fortunePathObj;
     engine::Ref<engine::ui::Label> dailyPuzzleCompletedTxt;
-    std::array<engine::Ref<FortuneMilestoneNode>, 6> fortunePathElements{};
+    std::array<engine::Ref<FortunePathMilestoneElement>, 6> fortunePathElements{};
     std::array<engine::Ref<engine::Object>, 2> fortuneRewardIncator{};
     float wait = 0.25f;
     float waitBeforeJourneyChestSliderUpdate = 0.25f;

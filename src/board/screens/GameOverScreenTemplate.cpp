@@ -118,16 +118,18 @@ engine::Ref<engine::Object> GameOverScreenTemplate(engine::Ref<engine::Object> p
     for (int k = 0; k < 6; ++k) {
         auto spot = kit::Place(path, "Milestone" + std::to_string(k), {-375.0f + 150.0f * static_cast<float>(k), -40},
                                {130, 130});
-        auto node = spot->Add<FortuneMilestoneNode>();
-        node->lockedLook =
+        auto node = spot->Add<FortunePathMilestoneElement>();
+        node->locked =
             kit::Picture(spot,
                          {.name = "Locked", .picture = kit::art::RoundPlate(kit::Tone::Second), .size = {120, 120}})
                 ->GetObjectRef();
-        node->unlockedLook =
+        node->unlocked =
             kit::Picture(spot,
                          {.name = "Reached", .picture = kit::art::RoundPlate(kit::Tone::Reward), .size = {120, 120}})
                 ->GetObjectRef();
-        node->levelText = kit::Label(spot, {.text = "0", .size = {120, 80}, .name = "Number"});
+        // One number for both looks.
+        node->lockedLevelText = node->unlockedLevelText =
+            kit::Label(spot, {.text = "0", .size = {120, 80}, .name = "Number"});
         node->SetLocked();
         screen->fortunePathElements[k] = node;
     }

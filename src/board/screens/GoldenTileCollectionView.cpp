@@ -61,7 +61,8 @@ void GoldenTileCollectionView::loadCurrentGoldentTileCount() {
 }
 
 void GoldenTileCollectionView::LoadCurrentStage() {
-    currentStage = PlayerPrefWrapper::GetSecurePlayerPrefsInt(Key::goldentile_collection_stage, 1);
+    currentStage = ScreenRules::KnownGoldenStage(
+        goldenTileRewardData, PlayerPrefWrapper::GetSecurePlayerPrefsInt(Key::goldentile_collection_stage, 1));
 }
 
 void GoldenTileCollectionView::SaveCurrentStage() {
@@ -118,7 +119,7 @@ void GoldenTileCollectionView::UpdateCurrentCollectionProgress() {
     int total = currentGoldenTileCount + collectedGoldenTile;
     bool fills = total >= required;
     float target = static_cast<float>(fills ? required : total);
-    auto finish = [this, fills, total, required] {
+    auto finish = [this, fills, total] {
         auto storage = StorageManager::Instance();
         if (!fills) {
             if (storage) {
@@ -129,7 +130,6 @@ void GoldenTileCollectionView::UpdateCurrentCollectionProgress() {
             return;
         }
         ScreenServices::SetTotalCollectedGoldenTiles(total);
-        (void)required;
         // The tiles are spent when the reward is claimed, so that a quit before the claim keeps them.
         if (rewardObject) rewardObject->SetActive(false);
         if (ScreenManager::Instance)
@@ -181,12 +181,21 @@ void GoldenTileCollectionView::OnTimerRestarted(const EventSystem::Payload& arg)
     UpdateView();
 }
 
+engine::Ref<TimerHandler> AddGoldenTilePeriodTimer(engine::Ref<engine::Object> object) {
+    // The timer reads its definition when it wakes, so its type is set first.
+    engine::Construction construction;
+    auto timer = object->Add<TimerHandler>();
+    timer->timerType = TimerType::GoldenTileReward;
+    return timer;
+}
+
 engine::Ref<GoldenTileCollectionView> BuildGoldenTileCollectionView(engine::Ref<engine::Object> parent,
                                                                     engine::Vec2 at) {
     auto root = kit::Place(parent, "GoldenTileMeter", at, {760, 220});
     auto view = root->Add<GoldenTileCollectionView>();
     view->goldenTileRewardData = GoldenTileRewardScreen::stages;
-    auto card = kit::Card(root, {.name = "Card", .size = {760, 220}});
+    view->timeHandler = AddGoldenTilePeriodTimer(root);
+    kit::Card(root, {.name = "Card", .size = {760, 220}});
     view->goldenTileTarget =
         kit::Picture(
             root, {.name = "GoldenTile", .picture = kit::art::Icon("golden_tile"), .at = {-300, 0}, .size = {150, 150}})
@@ -202,7 +211,6 @@ engine::Ref<GoldenTileCollectionView> BuildGoldenTileCollectionView(engine::Ref<
     auto particles = kit::Place(root, "Sparkle", {-300, 0}, {150, 150})->Add<engine::ui::ParticleSystem>();
     particles->playOnEnable = false;
     view->OnGoldenTileRewardCollectionParticle = particles;
-    (void)card;
     return view;
 }
 

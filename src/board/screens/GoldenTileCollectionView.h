@@ -64,6 +64,10 @@ private:
     engine::Tween meterTween_;
 };
 
+// The countdown of the golden-tile period, on `object`: a full cycle of stages starts a new period, and the
+// end of a period starts the meter again at stage 1.
+engine::Ref<TimerHandler> AddGoldenTilePeriodTimer(engine::Ref<engine::Object> object);
+
 // The meter as the home page places it: a bar with its count, the stage's reward and the golden tile.
 engine::Ref<GoldenTileCollectionView> BuildGoldenTileCollectionView(engine::Ref<engine::Object> parent,
                                                                     engine::Vec2 at);

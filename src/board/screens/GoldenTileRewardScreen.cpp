@@ -21,7 +21,8 @@ using Key = PlayerPrefWrapper::PlayerPrefKeys;
 
 namespace {
 int SavedStage() {
-    return PlayerPrefWrapper::GetSecurePlayerPrefsInt(Key::goldentile_collection_stage, 1);
+    return ScreenRules::KnownGoldenStage(GoldenTileRewardScreen::stages, PlayerPrefWrapper::GetSecurePlayerPrefsInt(
+                                                                             Key::goldentile_collection_stage, 1));
 }
 void ShowReward(const engine::Ref<engine::ui::Image>& image, const engine::Ref<engine::ui::Label>& amount,
                 const GoldenTileStage& stage) {

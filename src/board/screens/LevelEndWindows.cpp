@@ -228,6 +228,7 @@ void RegisterLevelEndWindows(std::shared_ptr<const GameTables> tables) {
         HomePages::Widget::GoldenTileMeter, [](HomeSreenTab& home, engine::Ref<engine::Object> slot) {
             auto view = slot->Add<GoldenTileCollectionView>();
             view->goldenTileRewardData = GoldenTileRewardScreen::stages;
+            view->timeHandler = AddGoldenTilePeriodTimer(slot);
             if (auto bar = slot->FindDeep("GoldenTileBar")) view->progressSlider = bar->Get<engine::ui::Slider>();
             view->goldenTileTarget = slot->FindDeep("GoldenTileIcon");
             home.goldenTileCollectionView = {slot, [view](std::function<void()> done) {

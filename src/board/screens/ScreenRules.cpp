@@ -57,6 +57,10 @@ int StageCount(const GoldenTileRewardData& data) {
     return static_cast<int>(data.rewardData.size());
 }
 
+int KnownGoldenStage(const GoldenTileRewardData& data, int stage) {
+    return FindStage(data, stage) ? stage : 1;
+}
+
 std::string RewardPicture(RewardType type) {
     switch (type) {
         case RewardType::Coin: return "art/icons/coins.svg";

@@ -37,6 +37,8 @@ int NextGoldenStage(int stage, int stageCount);
 // The first stage carrying that number, or null; and how many stages there are.
 const GoldenTileStage* FindStage(const GoldenTileRewardData& data, int stageIndex);
 int StageCount(const GoldenTileRewardData& data);
+// A saved stage number that no stage carries (a damaged save, or fewer stages than before) reads as 1.
+int KnownGoldenStage(const GoldenTileRewardData& data, int stage);
 // The picture of a reward type, by content address.
 std::string RewardPicture(RewardType type);
 // "30:00" for minutes of unlimited lives, the plain number otherwise.

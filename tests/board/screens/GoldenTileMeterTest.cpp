@@ -1,9 +1,12 @@
 #include "board/screens/GoldenTileCollectionView.h"
 #include "board/screens/LevelEndFixture.h"
+#include "engine/storage/TamperResistantClock.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "framework/prefs/PlayerPrefWrapper.h"
 #include "framework/timers/TimerData.h"
+#include "framework/timers/TimerHandler.h"
+#include "framework/timers/TimerManager.h"
 
 namespace Quillon::testing {
 namespace {
@@ -35,6 +38,7 @@ protected:
     }
     engine::Ref<GoldenTileCollectionView> view;
     int done = 0;
+    std::unique_ptr<engine::TamperResistantClock> clock;  // for the tests that run the period's timer
 };
 
 TEST_F(GoldenTileMeterTest, NothingWonContinuesAtOnce) {
@@ -81,7 +85,32 @@ TEST_F(GoldenTileMeterTest, AFilledStagePaysOnceAtTheClaimAndKeepsTheSurplus) {
     EXPECT_EQ(Coins(), coins + 100);
 }
 
+TEST_F(GoldenTileMeterTest, ASavedStageThatNoStageCarriesCountsAsTheFirst) {
+    Meter(15, 8, 9);
+    EXPECT_EQ(view->currentStage, 1);
+    EXPECT_EQ(view->progressValueText->Text(), "15 / 20");
+    int coins = Coins();
+    view->NewGoldenTileCollected([this] { ++done; });
+    Frames(210);
+    ASSERT_TRUE(RewardScreen());
+    RewardScreen()->OnClickClaimBtn();
+    Frames(5 * 60);
+    EXPECT_EQ(Coins(), coins + 100);
+    EXPECT_EQ(PlayerPrefWrapper::GetSecurePlayerPrefsInt(Key::goldentile_collection_stage, 0), 2);
+    EXPECT_EQ(view->progressValueText->Text(), "3 / 30");
+}
+
 TEST_F(GoldenTileMeterTest, TheLastStageStartsTheCycleAgainEmpty) {
+    // A period of three days, nearly over when the cycle completes: completing it starts a new one.
+    clock = std::make_unique<engine::TamperResistantClock>(Store());
+    clock->MakeShared();
+    auto timers = engine::Object::Create("Timers")->Add<TimerManager>();
+    timers->timerTasksData.TimerList = {{.timerType = TimerType::GoldenTileReward,
+                                         .timeStampKey = "GoldenTileRewardTimeStamp",
+                                         .timeInSeconds = 259200}};
+    TimerCountdown period;
+    period.timeStampKey = "GoldenTileRewardTimeStamp";
+    period.WriteTimestamp(TimerCountdown::Now() + 60'000);
     Meter(38, 5, 3);
     view->NewGoldenTileCollected([this] { ++done; });
     Frames(210);
@@ -92,6 +121,8 @@ TEST_F(GoldenTileMeterTest, TheLastStageStartsTheCycleAgainEmpty) {
     EXPECT_EQ(StorageManager::Instance()->CurrentGoldenTileCount(), 0);
     EXPECT_EQ(view->progressValueText->Text(), "0 / 20");
     EXPECT_EQ(Count("RecordGoldenTileCompletion UndoPowerups"), 1);
+    EXPECT_GT(TimerCountdown::ReadTimestamp("GoldenTileRewardTimeStamp").value_or(0),
+              TimerCountdown::Now() + 259'000'000);
 }
 
 TEST_F(GoldenTileMeterTest, ANewPeriodRestartsTheMeterButKeepsTilesNotYetAdded) {
