@@ -32,13 +32,15 @@ constexpr double ContinueAfter = 6;
 constexpr std::array<std::string_view, 7> Ways{"home", "give-up", "quit", "claim", "close", "ok", "OK"};
 constexpr std::string_view LastWay = "continue";
 
-// Busy: a window loading, the doors moving or the reward chain's blocker up; taps would go nowhere.
+// Busy: a window loading, the doors moving or the reward chain's blocker up over a bare home window;
+// taps would go nowhere. The blocker lies inside the home window, so a window that the chain opens over
+// it (the golden-tile reward, a chest) takes taps, and the chain waits for them.
 bool Busy() {
     auto manager = ScreenManager::Instance;
     if (!manager || !manager->isReadyForNewScreen) return true;
     if (ScreenTransition::Instance && ScreenTransition::Instance->isPlayingAnimation) return true;
     auto home = MainNavigationScreen::Instance;
-    return home && home->screenBlocker && home->screenBlocker->ActiveInHierarchy();
+    return home && home->screenBlocker && home->screenBlocker->ActiveInHierarchy() && manager->IsAdditiveStackEmpty();
 }
 
 bool AtHome(Driver& driver) {
