@@ -14,9 +14,9 @@ const CollectionReward* CollectionRewardCollection::Table() const {
 }
 
 void CollectionRewardCollection::MoveRewardToTarget(Action onComplete) {
-    // A step asked for while one runs would leave the first caller waiting for ever; it completes at once.
+    // A step asked for while one runs waits for it, then finds what is still pending.
     if (running_) {
-        if (onComplete) onComplete();
+        waiting_.push_back(std::move(onComplete));
         return;
     }
     auto storage = StorageManager::Instance();
@@ -96,7 +96,11 @@ void CollectionRewardCollection::Finish() {
     running_ = false;
     auto done = std::move(onComplete_);
     onComplete_ = nullptr;
+    auto waiting = std::move(waiting_);
+    waiting_.clear();
     if (done) done();
+    for (auto& next : waiting)
+        MoveRewardToTarget(std::move(next));
 }
 
 }  // namespace Quillon

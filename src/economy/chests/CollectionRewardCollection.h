@@ -6,6 +6,7 @@
 // is pending, when the widget is hidden, or when the pending level has no collection.
 
 #include <functional>
+#include <vector>
 
 #include "economy/chests/ChestManager.h"
 #include "engine/scene/Object.h"
@@ -42,6 +43,7 @@ private:
     const CollectionReward* Table() const;
 
     Action onComplete_;
+    std::vector<Action> waiting_;
     bool running_ = false;
     JourneyRewardCollection current_;
 };

@@ -11,6 +11,7 @@
 #include "framework/events/QuillEventHandler.h"
 #include "framework/prefs/PlayerPrefWrapper.h"
 #include "framework/save/PlayerDataManager.h"
+#include "framework/save/StorageManager.h"
 #include "framework/state/GlobalVariables.h"
 #include "framework/state/QuillonConfig.h"
 #include "framework/timers/TimerData.h"
@@ -188,11 +189,13 @@ void HomeSreenTab::OnClickGoldenTileProgress() {
 }
 
 void HomeSreenTab::OnClickDebugAddTrophy() {
-    if (debugAddTrophy) debugAddTrophy();
+    if (auto storage = StorageManager::Instance()) storage->AddCollectedTrophy(kDebugTrophies);
+    RunStep(lumoPassMenu, [] {});
 }
 
 void HomeSreenTab::OnClickDebugGoldenTile() {
-    if (debugGoldenTile) debugGoldenTile();
+    if (auto storage = StorageManager::Instance()) storage->AddCollectedGoldenTile(kDebugGoldenTiles);
+    RunStep(goldenTileCollectionView, [] {});
 }
 
 // --- Events ---

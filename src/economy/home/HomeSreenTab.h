@@ -49,13 +49,13 @@ public:
     engine::Ref<engine::Object> debugButtons;
     // The fortune path's progress; set by the fortune path while it runs.
     static inline std::function<int()> fortunePathProgress;
-    // Stage work of the developer buttons, supplied by the season pass and the golden-tile meter.
     // Starts the next room once its reward was claimed; set by the decoration flow.
     static inline std::function<void()> onNewRoom;
-    static inline std::function<void()> debugAddTrophy;
-    static inline std::function<void()> debugGoldenTile;
 
     static constexpr float kChainPause = 1.0f;
+    // What the developer buttons add before the widget shows it.
+    static constexpr std::int32_t kDebugTrophies = 10;
+    static constexpr std::int32_t kDebugGoldenTiles = 20;
 
     HomeSreenTab() { tabType = TabType::Home; }
 

@@ -1,5 +1,6 @@
 #include "economy/home/PowerupRewardCollection.h"
 
+#include "economy/collections/SpriteManager.h"
 #include "economy/home/HomeServices.h"
 #include "economy/resources/PlayerResourceManager.h"
 #include "economy/resources/RewardType.h"
@@ -24,6 +25,13 @@ const std::array<Kind, 3>& Kinds() {
     }};
     return kinds;
 }
+
+// The picture of the shared reward table; the kit's own icon where the table has none.
+std::string Picture(const Kind& kind) {
+    std::string sprite;
+    if (auto sprites = SpriteManager::Instance) sprite = sprites->rewardResourcesData.GetSprite(kind.reward);
+    return sprite.empty() ? kit::art::Icon(kind.icon) : sprite;
+}
 }  // namespace
 
 void PowerupRewardCollection::MovePowerupsToLevel(std::function<void()> onComplete) {
@@ -46,7 +54,7 @@ void PowerupRewardCollection::MoveKind(std::size_t index, std::function<void()> 
         next();
         return;
     }
-    if (powerup) powerup->picture = kit::art::Icon(kind.icon);
+    if (powerup) powerup->picture = Picture(kind);
     HomeServices::PlaySfx(HomeServices::Sfx::HomeTrophyReward);
     const std::string& itemId = kind.itemId;
     rewardCollectionAnimator->ShowRewardCollectionAnimation(

@@ -150,9 +150,10 @@ void TopBarUi::ApplyLivesDisplay(const std::string* message) {
     if (message && (*message == kInfinity || *message == std::to_string(LMConfig::TOTAL_LIFE_SLOTS))) {
         QuillonUtils::Log("Energy Full Reached - " + shown);
         auto lives = Lives();
-        if (!(lives && lives->isUnlimitedLives()))
+        if (!(lives && lives->isUnlimitedLives())) {
+            QuillonUtils::LogWarning("TopBarUI, Hide EnergyTimer");
             StopLivesTimer();
-        else
+        } else
             StartLivesTimer();
     } else {
         QuillonUtils::Log("Energy Not Full - " + shown);
@@ -172,7 +173,6 @@ void TopBarUi::StartLivesTimer() {
 }
 
 void TopBarUi::StopLivesTimer() {
-    if (livesTimerRunning_) QuillonUtils::LogWarning("TopBarUI, Hide EnergyTimer");
     if (livesTimer_.value) StopRoutine(livesTimer_);
     livesTimer_ = {};
     livesTimerRunning_ = false;

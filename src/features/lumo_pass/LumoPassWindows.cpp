@@ -8,15 +8,12 @@
 #include "features/lumo_pass/LumoPassMenu.h"
 #include "features/lumo_pass/LumoPassNewSeasonPopup.h"
 #include "framework/kit/Kit.h"
-#include "framework/save/StorageManager.h"
 #include "framework/timers/TimerHandler.h"
 #include "framework/windows/WindowTemplates.h"
 
 namespace Quillon {
 
 namespace {
-
-constexpr int kDebugCups = 300;
 
 // The widget on the home page's season button: a gold ring around the button fills toward the next
 // tier, the caption counts the season down, and won cups fly in from the middle of the page.
@@ -82,10 +79,6 @@ void RegisterLumoPassWindows() {
     HomePages::RegisterSequencePopup(HomePages::SequencePopup::NewSeason, [](engine::Ref<engine::Object> holder) {
         return engine::Ref<PopupBase>(holder->Add<LumoPassNewSeasonPopup>());
     });
-    if (!HomeSreenTab::debugAddTrophy)
-        HomeSreenTab::debugAddTrophy = [] {
-            if (auto storage = StorageManager::Instance()) storage->AddCurrentTrophyCount(kDebugCups);
-        };
 }
 
 }  // namespace Quillon

@@ -95,5 +95,17 @@ TEST_F(CollectionRewardCollectionTest, TheStepCompletesOnceWhenThereIsNothingToF
     EXPECT_TRUE(sounds.empty());
 }
 
+TEST_F(CollectionRewardCollectionTest, ARequestDuringAFlightCompletesAfterItWithoutFlyingAgain) {
+    Pend(40, 1);
+    std::vector<std::string> order;
+    step->MoveRewardToTarget([&] { order.push_back("first"); });
+    step->MoveRewardToTarget([&] { order.push_back("second"); });
+    EXPECT_TRUE(order.empty());  // the second waits instead of finishing beside the first
+    Frames(200);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(sounds.size(), 2u);  // the theme and its tile, once
+    EXPECT_EQ(storage->CollectionChestRewardedLevel(), 0);
+}
+
 }  // namespace
 }  // namespace Quillon::testing

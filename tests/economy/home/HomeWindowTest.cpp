@@ -4,6 +4,7 @@
 #include "engine/ui/SnapScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "framework/prefs/PlayerPrefWrapper.h"
+#include "framework/save/StorageManager.h"
 #include "framework/timers/TimerData.h"
 
 namespace Quillon::testing {
@@ -312,14 +313,42 @@ TEST_F(HomeWindowTest, PlayButtonTextTimerRestartsAndRoomProgress) {
     HomeSreenTab::onNewRoom = {};
 }
 
-TEST_F(HomeWindowTest, DeveloperButtonsExistOnlyInTheDevelopmentBuild) {
+TEST_F(HomeWindowTest, DeveloperButtonsExistOnlyInTheDevelopmentBuildAndFeedTheirWidgets) {
+    std::vector<std::string> shown;
+    HomePages::RegisterWidget(HomePages::Widget::LumoPass, [&](HomeSreenTab& home, engine::Ref<engine::Object> slot) {
+        home.lumoPassMenu = {slot, [&](std::function<void()> done) {
+                                 shown.push_back("cups");
+                                 done();
+                             }};
+    });
+    HomePages::RegisterWidget(HomePages::Widget::GoldenTileMeter,
+                              [&](HomeSreenTab& home, engine::Ref<engine::Object> slot) {
+                                  home.goldenTileCollectionView = {slot, [&](std::function<void()> done) {
+                                                                       shown.push_back("golden");
+                                                                       done();
+                                                                   }};
+                              });
     for (bool dev : {false, true}) {
         GlobalVariables::isDevelopmentBuild = dev;
-        OpenHome(12, false);
+        OpenHome(30, false);
         EXPECT_EQ(static_cast<bool>(Find("debugTrophy")), dev);
+        EXPECT_EQ(static_cast<bool>(Find("debugGolden")), dev);
         Open(Window::Gameplay, ScreenType::Replace);
         Frames(5);
     }
+    // The trophies and golden tiles land as collected, so the widgets fly them in as after a level.
+    shown.clear();
+    auto storage = engine::Object::Create("Storage")->Add<StorageManager>();
+    int trophies = storage->CollectedTrophyCount();
+    int golden = storage->CollectedGoldenTileCount();
+    OpenHome(30, false);
+    auto home = HomeSreenTab::Instance;
+    home->OnClickDebugAddTrophy();
+    EXPECT_EQ(storage->CollectedTrophyCount(), trophies + HomeSreenTab::kDebugTrophies);
+    home->OnClickDebugGoldenTile();
+    EXPECT_EQ(storage->CollectedGoldenTileCount(), golden + HomeSreenTab::kDebugGoldenTiles);
+    EXPECT_EQ(shown, (std::vector<std::string>{"cups", "golden"}));
+    engine::Object::Destroy(storage->GetObjectRef());
     GlobalVariables::isDevelopmentBuild = false;
 }
 

@@ -1,3 +1,4 @@
+#include "economy/collections/SpriteManager.h"
 #include "economy/home/HomeFixture.h"
 #include "economy/home/PowerupRewardCollection.h"
 #include "economy/home/RewardCollectionAnimator.h"
@@ -100,6 +101,17 @@ TEST_F(FlyInTest, PendingUndoAloneFliesOnceToThePlayButtonAndIsFolded) {
     EXPECT_EQ(collection->powerup->picture, kit::art::Icon("undo"));
     Frames(150);
     EXPECT_TRUE(done);
+
+    // The icon is the shared reward table's picture of the kind.
+    auto sprites = engine::Object::Create("Sprites", canvas)->Add<SpriteManager>();
+    sprites->rewardResourcesData = {{{RewardType::ShufflePowerups, "art/icons/mixer_gold.svg"}}};
+    PlayerResourceManager::Give(PlayerResourceManager::SHUFFLE_POWERUP_ITEM_ID, 1);
+    done = false;
+    collection->MovePowerupsToLevel([&] { done = true; });
+    EXPECT_EQ(collection->powerup->picture, "art/icons/mixer_gold.svg");
+    Frames(150);
+    EXPECT_TRUE(done);
+    engine::Object::Destroy(sprites->GetObjectRef());
     EXPECT_EQ(PlayerResourceManager::GetCollectedBalance(PlayerResourceManager::UNDO_POWERUP_ITEM_ID), 0);
     EXPECT_EQ(PlayerResourceManager::GetNonCollectedBalance(PlayerResourceManager::UNDO_POWERUP_ITEM_ID), settled + 2);
 }

@@ -40,7 +40,6 @@ protected:
     }
     void TearDown() override {
         GlobalVariables::doLumopassClaimAllOnAutoStart = false;
-        HomeSreenTab::debugAddTrophy = {};
         HomeFixture::TearDown();
         clock_.reset();
     }
