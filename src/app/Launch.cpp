@@ -23,6 +23,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/storage/TamperResistantClock.h"
+#include "features/daily_puzzle/DailyPuzzleWindows.h"
 #include "features/fortune_path/FortunePathWindows.h"
 #include "features/lucky_bonus/LuckyBonusWindows.h"
 #include "features/lumo_pass/LumoPassWindows.h"
@@ -119,6 +120,7 @@ void Launch(const LaunchOptions& options) {
         RegisterLuckyBonusWindows(options.contentDir);
         RegisterLumoPassWindows();
         RegisterTimedEventWindows(options.contentDir);
+        RegisterDailyPuzzleWindows(options.contentDir);
     } catch (const engine::content::ContentError& error) {
         throw LaunchError(error.what());
     } catch (const TableError& error) {

@@ -65,6 +65,11 @@ protected:
         });
         ActionPopupTemplate(Window::ExitConfirmationPopup, "quit", replaceHome);
         ActionPopupTemplate(Window::HowToPlayPopup, "nothing", [] {});
+        // A reward that the home reward chain opens and waits for: its claim ends the chain.
+        ActionPopupTemplate(Window::GoldenTileRewardScreen, "claim", [] {
+            ScreenManager::Instance->CloseLastAdditiveScreen();
+            MainNavigationScreen::Instance->UnblockScreen();
+        });
         host.emplace(painter, sound, device, engine::device::FrameHost::Options{.draws = false});
         driver.emplace(*host, Driver::Options{.contentDir = folder.Path()});
     }
@@ -102,6 +107,23 @@ TEST_F(HomeCommandTest, GivesUpARunningLevelAndClosesWhatOpensOverTheHomeWindow)
     answer = RunOne("home");
     EXPECT_TRUE(answer.Ref().Find("ok")->AsBool()) << answer.Dump();
     EXPECT_TRUE(manager->IsAdditiveStackEmpty());
+}
+
+TEST_F(HomeCommandTest, ClaimsWhatTheRewardChainOpensWhileItsBlockerHoldsTheHomeWindow) {
+    Open(Window::MainNavigation, ScreenType::Replace);
+    Settle();
+    auto home = MainNavigationScreen::Instance;
+    ASSERT_TRUE(home && home->screenBlocker);
+    // The opening's own reward chain ends first, so that only the reward's claim lifts the blocker.
+    ASSERT_TRUE(driver->RunUntil([&] { return !home->screenBlocker->ActiveInHierarchy(); }, 30));
+    home->BlockScreen();
+    Open(Window::GoldenTileRewardScreen, ScreenType::Additive);
+    Settle();
+    auto answer = RunOne("home");
+    EXPECT_TRUE(answer.Ref().Find("ok")->AsBool()) << answer.Dump();
+    EXPECT_EQ(answer.Ref().Find("taps")->AsInteger(), 1);
+    EXPECT_TRUE(manager->IsAdditiveStackEmpty());
+    EXPECT_FALSE(home->screenBlocker->ActiveInHierarchy());
 }
 
 TEST_F(HomeCommandTest, FailsWhenNothingLeadsHome) {

@@ -2,7 +2,8 @@
 #   cmake -DDRIVER=... -DDATA=... -P RunLumoPass.cmake
 # From level 20 the won levels' cups fly into the home widget, which opens the pass on a new tier; a card
 # is claimed by hand and the game quits. The next launch comes after the season's end: the pass opens in
-# its Claim All state, pays the rest once, and the new-season popup starts the next season from no cups.
+# its Claim All state and pays the rest once; back home, the new day's timed-event popup comes first, and
+# once it is closed the new-season popup starts the next season from no cups.
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
 
@@ -35,9 +36,11 @@ file(MAKE_DIRECTORY ${scripts})
 # Three first-try wins from level 20 give 9 cups: the widget opens the pass, which credits them (tier 1).
 file(WRITE ${scripts}/first.drive "home\nplay 3\ntap home\nuntil LumoPassScreen\nwait 8\nstate\n"
     "tap claim\nwait 2\nexpect errors 0\nstate\nquit\n")
-# Fifteen days later the season has ended: Claim All, then the new-season popup starts the next one.
+# Fifteen days later the season has ended: Claim All; home offers the running timed event, then the
+# new-season popup starts the next season.
 file(WRITE ${scripts}/second.drive "wait 4\nuntil LumoPassScreen\nsee Finished\nstate\ntap claim-all\n"
-    "until MainNavigation\nuntil LumoPassNewSeasonPopup\nwait 1\ntap continue\nuntil LumoPassScreen\nwait 4\nstate\n"
+    "until MainNavigation\nuntil TimedEventPopup\nwait 1\ntap close\n"
+    "until LumoPassNewSeasonPopup\nwait 1\ntap continue\nuntil LumoPassScreen\nwait 4\nstate\n"
     "tap close\nuntil MainNavigation\nexpect errors 0\nquit\n")
 file(WRITE ${scripts}/third.drive "home\nwait 3\nstate\nexpect errors 0\nquit\n")
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "ServicesFixture.h"
+#include "engine/core/Log.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Quillon::testing {
 namespace {
@@ -290,6 +292,35 @@ TEST_F(AllAnalyticsManagerEventsTest, LotusSunkClearsTheCustomisePlaceClick) {
     GlobalVariables::isClickedonCustomisePlace = true;
     facade.RecordLumoPassLotusSunk("0");
     EXPECT_FALSE(GlobalVariables::isClickedonCustomisePlace);
+}
+
+TEST_F(AllAnalyticsManagerEventsTest, ThePKeyLogsTheCoinBucketsBesideTheBalanceAndSendsNothing) {
+    Launch();
+    Start();
+    PlayerPrefWrapper::SetPlayerPrefsInt(PlayerPrefWrapper::PlayerPrefKeys::paid_coins, 25);
+    PlayerPrefWrapper::SetPlayerPrefsInt(PlayerPrefWrapper::PlayerPrefKeys::free_coins, 75);
+    const int coins = PlayerResourceManager::GetBalance(PlayerResourceManager::COINS_ITEM_ID);
+    ASSERT_GT(coins, 0);
+    auto press = [](std::string key) {
+        engine::ui::KeyEvent event;
+        event.key = std::move(key);
+        engine::ui::EventSystem::Current().Key(event);
+    };
+
+    engine::Log::SetEnabled(true);
+    ::testing::internal::CaptureStderr();
+    press("O");
+    press("P");
+    std::string log = ::testing::internal::GetCapturedStderr();
+    engine::Log::SetEnabled(false);
+    ::testing::internal::CaptureStderr();
+    press("P");
+    std::string quiet = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_NE(log.find("paid_coins 25 free_coins 75 coins " + std::to_string(coins)), std::string::npos) << log;
+    EXPECT_EQ(log.find("paid_coins"), log.rfind("paid_coins"));
+    EXPECT_EQ(quiet.find("paid_coins"), std::string::npos);
+    EXPECT_THAT(Events(), IsEmpty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ServicesFixture.h"
 #include "board/bridge/BoardServices.h"
 #include "board/level/LevelServices.h"
+#include "board/screens/ScreenServices.h"
 #include "economy/resources/EconomyAnalytics.h"
 #include "economy/settings/SettingPopupServices.h"
 
@@ -48,6 +49,21 @@ TEST_F(AnalyticsGameLinksTest, LeavingADailyPuzzleFromTheSettingsIsNeverReported
     ASSERT_THAT(EventNames(events), ElementsAre("daily_puzzle_completed", "home_click", "quit_confirmation"));
     EXPECT_EQ(events[0].params["win"], "0");
     EXPECT_EQ(SettingPopupServices::DeviceUniqueIdentifier(), kDevice);
+}
+
+TEST_F(AnalyticsGameLinksTest, TheOutOfSpaceAndOutOfTimeScreensNameTheDayBeingPlayed) {
+    auto& facade = Start();
+    ScreenServices::Connect({});
+    SettingPopupServices::SelectedDailyPuzzleDate = [] { return std::string("2027-03-05"); };
+    facade.RecordDailyPuzzleOutOfTime("trigger", "2027-03-05", false);
+    ScreenServices::Record("RecordDailyPuzzleOutOfPostTrigger", {"play_on", "true"});
+    SettingPopupServices::SelectedDailyPuzzleDate = nullptr;
+
+    auto events = Events();
+    ASSERT_THAT(EventNames(events), ElementsAre("daily_puzzle_oot", "daily_puzzle_oot"));
+    EXPECT_EQ(events[1].params["action"], "play_on");
+    EXPECT_EQ(events[1].params["isAdAvailable"], "yes");
+    EXPECT_EQ(events[1].params["date"], "2027-03-05");
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(NotificationsTest, LeavingSchedulesReturningCancelsAndWhatFallsDueWhileAw
     EXPECT_EQ(shown.size(), 1u);
 }
 
-TEST_F(NotificationsTest, ASwitchedOffRewardChannelIsNotRegisteredAndTheOpeningNotificationIsReportedOnce) {
+TEST_F(NotificationsTest, ASwitchedOffRewardChannelIsNotRegisteredAndEachOpeningIsReportedOnce) {
     engine::PreferenceStore::Shared().SetInt(QuillonConfig::REWARD_NOTIF_ON, 0);
     Start();
     std::vector<std::string> channels;
@@ -116,13 +116,17 @@ TEST_F(NotificationsTest, ASwitchedOffRewardChannelIsNotRegisteredAndTheOpeningN
     local->SetLastOpened(opened);
     manager->HandleAnalyticsInitialized();
     manager->HandleAnalyticsInitialized();
-    int clicks = 0;
+    // A later opening by the lives notification is a new report, once.
+    LocalNotification lives;
+    lives.id = 1;
+    lives.deliveryEpochSeconds = 5000;
+    local->SetLastOpened(lives);
+    manager->HandleAnalyticsInitialized();
+    manager->HandleAnalyticsInitialized();
+    std::vector<std::string> clicks;
     for (const auto& line : Events())
-        if (line.name == "notification_click") {
-            ++clicks;
-            EXPECT_EQ(line.params.at("id"), "24hr_reminder");
-        }
-    EXPECT_EQ(clicks, 1);
+        if (line.name == "notification_click") clicks.push_back(line.params.at("id").get<std::string>());
+    EXPECT_THAT(clicks, ElementsAre("24hr_reminder", "life_refill"));
 }
 
 // Counts the store's steps and can fail the first.

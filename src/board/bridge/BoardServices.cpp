@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/settings/SettingPopupServices.h"
 #include "framework/audio/QuillAudioContainer.h"
 #include "framework/utils/QuillonUtils.h"
 #include "services/analytics/AllAnalyticsManager.h"
@@ -36,8 +37,10 @@ void RecordLevelStarted() {
 
 void RecordDailyPuzzleStarted(std::int32_t highestUnlockedLevel) {
     Analytics("daily_puzzle_started", std::to_string(highestUnlockedLevel));
-    // The selected day's date belongs to the daily-puzzle calendar, which is not part of the program yet.
-    if (auto facade = AllAnalyticsManager::instance) facade->RecordDailyPuzzleStarted(highestUnlockedLevel, "");
+    // The day picked on the calendar, as the daily puzzles give it.
+    std::string day =
+        SettingPopupServices::SelectedDailyPuzzleDate ? SettingPopupServices::SelectedDailyPuzzleDate() : "";
+    if (auto facade = AllAnalyticsManager::instance) facade->RecordDailyPuzzleStarted(highestUnlockedLevel, day);
 }
 
 void SetDifficultyLevel(std::int32_t gear) {

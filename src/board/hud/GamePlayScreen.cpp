@@ -1,6 +1,9 @@
 #include "board/hud/GamePlayScreen.h"
 
+#include <memory>
+
 #include "board/level/LevelServices.h"
+#include "economy/collections/DefaultDataManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/state/GlobalVariables.h"
@@ -36,19 +39,43 @@ void GamePlayScreen::ShowBannerAdsIfLevelIsNotOne() {
 }
 
 void GamePlayScreen::UpdateTheme() {
-    if (!themeHolder) return;
-    // The selected theme when it is unlocked, else the default one.
-    std::string id = GlobalVariables::selectedThemeId;
-    if (id.empty() || !GlobalVariables::unlockedThemeBgHolder.contains(id)) {
-        if (!id.empty()) QuillonUtils::LogError("There is no Theme Prefab, using default data manager");
-        id = GlobalVariables::defaultThemeId;
+    auto defaults = DefaultDataManager::Instance;
+    // A theme won with the level just completed is usable at once, before the collections are rebuilt.
+    const int last = GlobalVariables::HighestUnlockedLevel - 1;
+    const std::string lastText = std::to_string(last);
+    if (defaults && defaults->collectionReward.Contains(lastText)) {
+        const auto& won = defaults->collectionReward.At(lastText).themeReward;
+        ThemeItem item;
+        item.themeId = won.rewardId;
+        item.unlockLevel = last;
+        item.themeSprite = won.rewardSprite;
+        item.themeForegroundSprite = won.foregroundSprite;
+        item.themePrefab = won.themePrefab;
+        item.themeAudio = defaults->GetThemeUnlockedAudio(last);
+        if (!GlobalVariables::unlockedThemeBgHolder.contains(item.themeId))
+            GlobalVariables::unlockedThemeBgHolder.emplace(item.themeId, std::make_shared<const ThemeItem>(item));
     }
+
+    ThemeItem theme;
+    auto selected = GlobalVariables::unlockedThemeBgHolder.find(GlobalVariables::selectedThemeId);
+    if (selected != GlobalVariables::unlockedThemeBgHolder.end() && selected->second) {
+        theme = *selected->second;
+    } else {
+        QuillonUtils::LogError("There is no Theme Prefab, using default data manager");
+        if (defaults) theme = defaults->defaultData.defaultTheme;
+    }
+    if (!themeHolder) return;
     for (auto& child : themeHolder->Children())
         engine::Object::Destroy(child);
-    auto backdrop = engine::Object::Create("Theme_" + id, themeHolder);
+    if (theme.themePrefab.empty()) {
+        QuillonUtils::LogError("There is no Theme Prefab");
+        return;
+    }
+    auto backdrop = engine::Object::Create("Theme_" + theme.themeId, themeHolder);
     backdrop->Rect().Stretch();
     auto image = backdrop->Add<engine::ui::Image>();
-    image->picture = "art/themes/" + id + ".svg";
+    // Pictures in the tables are paths below the art folder.
+    image->picture = "art/" + theme.themePrefab;
     image->raycastTarget = false;
 }
 

@@ -1,6 +1,7 @@
 #include "board/hud/QuillTileSoundButton.h"
 
 #include "board/tiles/TileEntity.h"
+#include "engine/device/Device.h"
 #include "framework/events/QuillEventHandler.h"
 
 namespace Quillon {
@@ -35,7 +36,8 @@ void QuillTileSoundButton::HandleButtonTapEvent(const EventSystem::Payload& args
 }
 
 void QuillTileSoundButton::HandleButtonEnter() {
-    // The haptics switch decides whether the tick is felt; the desktop has none to give.
+    // The device honours the haptics switch; a machine without a vibrating part plays nothing.
+    engine::device::Device::Current().Vibrate(static_cast<engine::device::Haptic>(audioPresetType));
 }
 
 void QuillTileSoundButton::HandleButtonClickEvent(const EventSystem::Payload& args) {

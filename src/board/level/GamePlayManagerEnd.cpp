@@ -132,16 +132,17 @@ void GamePlayManager::OnBoardCleared() {
     }
     isLevelSuccessfullyCompleted = true;
     LevelServices::PlaySFX(QuillAudioClip::AUDIO_CLIP_LEVELCOMPLETE_SFX, 1.0f);
+    // A day that was already done pays no milestone again.
+    bool newDailyDay = false;
     if (IsDaily()) {
-        LevelServices::MarkDailyPuzzleAsComplete();
+        newDailyDay = LevelServices::MarkDailyPuzzleAsComplete();
     } else {
         SetFortunePathWinStreak();
         if (PlayerDataManager::instance) PlayerDataManager::instance->UpdateHighestUnlockedLevel();
     }
-    bool daily = IsDaily();
     if (ScreenManager::Instance)
-        ScreenManager::Instance->ChangeScreen(Window::GameOverScreen, ScreenType::Replace, false, [daily] {
-            if (daily) CheckIfPlantRewarded();
+        ScreenManager::Instance->ChangeScreen(Window::GameOverScreen, ScreenType::Replace, false, [newDailyDay] {
+            if (newDailyDay) CheckIfPlantRewarded();
         });
     if (StorageManager::instance) StorageManager::instance->AddCollectedGoldenTile(collectedGoldenTileCount);
     QuillEventHandler::TriggerEvent(EventID::EVENT_ON_LEVEL_COMPLETED);

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "board/build/BoardManager.h"
 #include "board/level/GamePlayManager.h"
 #include "board/level/LevelServices.h"
@@ -196,7 +198,7 @@ engine::Routine GamePlayManager::RunShuffleCooldown(float seconds) {
 
 void GamePlayManager::OnClickReturn3(bool isClickedFromOutOfSpace) {
     if (outOfSpacePending_ && !isClickedFromOutOfSpace) return;
-    bool tutorial = isClickedFromOutOfSpace ? false : EndTutorialOnUse(PowerUpType::Super_Undo);
+    bool tutorial = EndTutorialOnUse(PowerUpType::Super_Undo);
     if (bottomCollection.empty()) {
         QuillonUtils::Log("Return3, Return3 not possible as there are no tile at the bottom");
         return;
@@ -218,7 +220,7 @@ void GamePlayManager::OnClickReturn3(bool isClickedFromOutOfSpace) {
         if (IsDaily() && puzzleTimer && !puzzleTimer->isStarted) puzzleTimer->StartTimer();
         OnOutOfSpaceResolved();
     }
-    if (!tutorial && !isClickedFromOutOfSpace) ++LevelServices::PowerUpUses(PowerUpType::Super_Undo);
+    if (!tutorial) ++LevelServices::PowerUpUses(PowerUpType::Super_Undo);
     ReturnFrontTiles();
     undoTracker.clear();
     isPowerUpUsed = false;
@@ -269,6 +271,9 @@ void GamePlayManager::OnFreePlayOn(bool resetPowerupPosition) {
     isReturn3PowerUpInAction = false;
     OnOutOfSpaceResolved();
     if (resetPowerupPosition && powerUpsParent) engine::tween::Move(powerUpsParent, powerUpParentPosition, 0.2f);
+    // The full tray stopped the daily countdown; a continue after a video goes on against the clock, as
+    // the coin continue does.
+    if (IsDaily() && puzzleTimer && !puzzleTimer->isStarted) puzzleTimer->StartTimer();
 }
 
 void GamePlayManager::UpdateShufflePowerupCount(bool incrementByOne) {
@@ -298,8 +303,8 @@ void GamePlayManager::CheckForBoosterTutorial() {
 void GamePlayManager::Callback_On_Ad_State_Changed(const Payload& args) {
     const auto* state = std::any_cast<AdEventData>(&args);
     if (!state) return;
-    QuillonUtils::LogWarning("GamePlayManager, RV callback: " + std::to_string(static_cast<int>(state->adEvent)) +
-                             ", isRewardReceived:" + (isRewardReceived ? "True" : "False"));
+    QuillonUtils::LogWarning(fmt::format("GamePlayManager, RV callback: {0}, isRewardReceived:{1}",
+                                         static_cast<int>(state->adEvent), isRewardReceived ? "True" : "False"));
     if (state->adEvent != AdEvent::REWARDED_RECEIVE_REWARD) return;
     if (powerupRequested == -1) return;
     if (powerupRequested >= 0 && powerupRequested <= 2) {

@@ -1,6 +1,7 @@
 // The tray: a tapped tile's place, its flight and landing, the triple search and the closing-up.
 
 #include <algorithm>
+#include <chrono>
 
 #include <fmt/format.h>
 
@@ -9,7 +10,6 @@
 #include "board/level/LevelFlowRules.h"
 #include "board/level/LevelServices.h"
 #include "board/tiles/TileEntity.h"
-#include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "framework/events/QuillEventHandler.h"
 #include "framework/state/QuillonConfig.h"
@@ -102,19 +102,28 @@ int GamePlayManager::GetMatchFoundIndex(const std::string& tileImageIdAdded) {
 
 namespace {
 
-std::string Clock(int counter) {
-    double now = engine::Time::UnscaledTimeSinceStart();
-    auto ms = static_cast<long long>(now * 1000);
-    return fmt::format("Count:{0}, Time:{1}:{2}:{3}", counter, (ms / 60000) % 60, (ms / 1000) % 60, ms % 1000);
+// Minute, second and millisecond of the wall clock, for the matching log.
+struct ClockReading {
+    long long minute, second, millisecond;
+};
+
+ClockReading Clock() {
+    auto since = std::chrono::system_clock::now().time_since_epoch();
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(since).count();
+    return {(ms / 60000) % 60, (ms / 1000) % 60, ms % 1000};
 }
 
 }  // namespace
 
 engine::Routine GamePlayManager::RunMatchingAlgorithm(std::string tileImageIdAdded) {
-    QuillonUtils::Log("RunMatchingAlgorithm,START, Match Found, " + Clock(matchingCounter));
+    ClockReading at = Clock();
+    QuillonUtils::Log(fmt::format("RunMatchingAlgorithm,START, Match Found, Count:{0}, Time:{1}:{2}:{3}",
+                                  matchingCounter, at.minute, at.second, at.millisecond));
     int index = GetMatchFoundIndex(tileImageIdAdded);
     if (index != -1) {
-        QuillonUtils::Log("RunMatchingAlgorithm, Match Found, " + Clock(matchingCounter));
+        at = Clock();
+        QuillonUtils::Log(fmt::format("RunMatchingAlgorithm, Match Found, Count:{0}, Time:{1}:{2}:{3}", matchingCounter,
+                                      at.minute, at.second, at.millisecond));
         LevelServices::IncrementTileCollectedCount();
         QuillEventHandler::TriggerEvent(EventID::EVENT_PLAY_MATCH3_EFFECTS, index);
         // The three leave the tray: the first three tiles of the picture that have landed, in tray order. A

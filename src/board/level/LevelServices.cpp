@@ -173,17 +173,23 @@ void PlaySFX(QuillAudioClip clip, float volume) {
     if (auto container = QuillAudioContainer::Instance) container->PlaySFX(clip, volume, false);
 }
 
-void MarkDailyPuzzleAsComplete() {
+DailyPuzzleCalls& DailyPuzzle() {
+    static DailyPuzzleCalls calls;
+    return calls;
+}
+
+bool MarkDailyPuzzleAsComplete() {
     Note("MarkDailyPuzzleAsComplete");
+    return DailyPuzzle().markComplete ? DailyPuzzle().markComplete() : true;
 }
 int GetCurrentMonthCompletedCount() {
-    return Stand().monthCompletedCount;
+    return DailyPuzzle().monthCompletedCount ? DailyPuzzle().monthCompletedCount() : Stand().monthCompletedCount;
 }
 int DaysInSelectedMonth() {
-    return Stand().daysInSelectedMonth;
+    return DailyPuzzle().daysInSelectedMonth ? DailyPuzzle().daysInSelectedMonth() : Stand().daysInSelectedMonth;
 }
 std::vector<MonthReward> MonthChestRewards() {
-    return Stand().monthRewards;
+    return DailyPuzzle().monthChestRewards ? DailyPuzzle().monthChestRewards() : Stand().monthRewards;
 }
 void ShowMonthChest(const std::vector<MonthReward>& rewards) {
     Note("ShowMonthChest", "{}", rewards.size());

@@ -5,6 +5,7 @@
 // the harmless thing (no event, no ad shown, no sound). Only the level flow and its windows call these.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,8 @@ void HideBannerAds();
 void PlaySFX(QuillAudioClip clip, float volume);
 
 // --- Daily puzzle and fortune path ---
-void MarkDailyPuzzleAsComplete();
+// Records the selected day as won; answers whether it was new, so that a milestone pays once.
+bool MarkDailyPuzzleAsComplete();
 int GetCurrentMonthCompletedCount();
 // Days in the month of the puzzle's selected date.
 int DaysInSelectedMonth();
@@ -79,5 +81,14 @@ struct Stand {
     std::vector<MonthReward> monthRewards;
 };
 Stand& Stand();
+
+// The daily puzzles' store, connected by the daily puzzles when they start; the stand answers until then.
+struct DailyPuzzleCalls {
+    std::function<bool()> markComplete;
+    std::function<int()> monthCompletedCount;
+    std::function<int()> daysInSelectedMonth;
+    std::function<std::vector<MonthReward>()> monthChestRewards;
+};
+DailyPuzzleCalls& DailyPuzzle();
 
 }  // namespace Quillon::LevelServices

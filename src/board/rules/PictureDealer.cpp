@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "board/rules/StackLayout.h"
 #include "engine/core/Log.h"
 
@@ -278,8 +280,8 @@ std::int32_t PictureDealer::GetModifiedDifficulty(std::int32_t startDifficulty, 
     std::int32_t gear = startDifficulty;
     if (attemptNumber > drop.threshold) gear -= drop.firstDrop + (attemptNumber - drop.threshold - 1);
     if (dynamicDifficulty) gear = dynamicDifficulty(gear);
-    engine::Log::Info("GetModifiedDifficulty, AttemptNumber:" + std::to_string(attemptNumber) +
-                      ", Start:" + std::to_string(startDifficulty) + ", Modified:" + std::to_string(gear));
+    engine::Log::Info(fmt::format("GetModifiedDifficulty, AttemptNumber:{0}, Start:{1}, Modified:{2}", attemptNumber,
+                                  startDifficulty, gear));
     return gear < 2 ? 1 : gear;
 }
 

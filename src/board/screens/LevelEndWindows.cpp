@@ -16,10 +16,13 @@
 #include "economy/chests/ChestManager.h"
 #include "economy/home/HomePages.h"
 #include "economy/home/HomeSreenTab.h"
+#include "economy/settings/SettingPopupServices.h"
 #include "economy/tables/GameTables.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/ui/Slider.h"
+#include "features/daily_puzzle/DailyPuzzleData.h"
 #include "features/fortune_path/FortunePathManager.h"
+#include "framework/state/GlobalVariables.h"
 #include "framework/utils/QuillonUtils.h"
 #include "framework/windows/WindowTemplates.h"
 #include "services/ads/AdEventData.h"
@@ -43,13 +46,19 @@ std::string_view Text(const std::vector<std::string>& arguments, std::size_t ind
     return index < arguments.size() ? std::string_view(arguments[index]) : std::string_view();
 }
 
+// The day being played: the screens' follow-ups name it as the puzzle's start and completion do.
+std::string DailyDate() {
+    return SettingPopupServices::SelectedDailyPuzzleDate ? SettingPopupServices::SelectedDailyPuzzleDate()
+                                                         : GlobalVariables::TodayDate;
+}
+
 void RecordToAnalytics(std::string_view operation, const std::vector<std::string>& a) {
     auto analytics = AllAnalyticsManager::instance;
     if (!analytics) return;
     if (operation == "RecordOutOfSpace")
         analytics->RecordOutOfSpace(Text(a, 0));
     else if (operation == "RecordDailyPuzzleOutOfPostTrigger")
-        analytics->RecordDailyPuzzleOutOfPostTrigger(Text(a, 0), "", Text(a, 1) == "true");
+        analytics->RecordDailyPuzzleOutOfPostTrigger(Text(a, 0), DailyDate(), Text(a, 1) == "true");
     else if (operation == "RecordQuitConfirmation")
         analytics->RecordQuitConfirmation(Text(a, 0));
     else if (operation == "RecordExitConfirmPopUp")
@@ -129,6 +138,10 @@ ScreenServices::Connections ScreenServices::RunningNeighbours() {
         if (ChestManager::Instance) ChestManager::Instance->PushChest(type);
     };
     c.hasChestManager = [] { return static_cast<bool>(ChestManager::Instance); };
+    c.dailyPuzzleDate = [] {
+        const auto& day = DailyPuzzleData::selectedDateTime;
+        return ScreenServices::Date{day.year, day.month, day.day};
+    };
     c.isChestStackEmpty = [] { return !ChestManager::Instance || ChestManager::Instance->IsChestStackEmpty(); };
     c.levelChests = [] { return Tables() ? &Tables()->levelChests : nullptr; };
     c.journeyChests = [] { return Tables() ? &Tables()->journey : nullptr; };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/golden/GoldenTileMover.h"
+#include "board/hud/QuillTileSoundButton.h"
 #include "board/tiles/GachaTile.h"
 #include "board/tiles/TileEntity.h"
 #include "engine/scene/Templates.h"
@@ -119,6 +120,9 @@ Ref<Object> BuildTile(Ref<Object> parent) {
 
     // A covered tile is shaded and takes no taps until the coverage rule frees it.
     tile->greyOverlay = Layer(bg, "greyOverlay", "art/tile/cover")->GetObjectRef();
+
+    // The press is felt and the release heard, even when the tap is then refused.
+    root->Add<QuillTileSoundButton>()->tileEntity = tile;
     return root;
 }
 

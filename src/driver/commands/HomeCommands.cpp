@@ -5,7 +5,9 @@
 #include "driver/UiQueries.h"
 #include "economy/home/MainNavigationScreen.h"
 #include "economy/home/ScreenTransition.h"
+#include "engine/storage/Clock.h"
 #include "engine/ui/EventSystem.h"
+#include "features/daily_puzzle/DailyPuzzleData.h"
 #include "framework/state/GlobalVariables.h"
 #include "framework/windows/ScreenManager.h"
 
@@ -30,13 +32,15 @@ constexpr double ContinueAfter = 6;
 constexpr std::array<std::string_view, 7> Ways{"home", "give-up", "quit", "claim", "close", "ok", "OK"};
 constexpr std::string_view LastWay = "continue";
 
-// Busy: a window loading, the doors moving or the reward chain's blocker up; taps would go nowhere.
+// Busy: a window loading, the doors moving or the reward chain's blocker up over a bare home window;
+// taps would go nowhere. The blocker lies inside the home window, so a window that the chain opens over
+// it (the golden-tile reward, a chest) takes taps, and the chain waits for them.
 bool Busy() {
     auto manager = ScreenManager::Instance;
     if (!manager || !manager->isReadyForNewScreen) return true;
     if (ScreenTransition::Instance && ScreenTransition::Instance->isPlayingAnimation) return true;
     auto home = MainNavigationScreen::Instance;
-    return home && home->screenBlocker && home->screenBlocker->ActiveInHierarchy();
+    return home && home->screenBlocker && home->screenBlocker->ActiveInHierarchy() && manager->IsAdditiveStackEmpty();
 }
 
 bool AtHome(Driver& driver) {
@@ -145,8 +149,8 @@ engine::JsonValue Home(Driver& driver, const CommandLine& command) {
     throw CommandError("home: stuck on " + where + ", with nothing that leads home to tap");
 }
 
-// The daily puzzles' calendar is not in the game yet: this starts puzzle N from the home window as its
-// Play does, through the doors into the level window, so that the puzzle's countdown can be played.
+// Starts day N of this month's daily puzzles from the home window as the calendar's Play does: the day is
+// selected, so its win is booked and pays its milestone, and the doors lead into the level window.
 engine::JsonValue Daily(Driver& driver, const CommandLine& command) {
     command.Expect(1, "daily N");
     int day = static_cast<int>(command.Number(0, "N"));
@@ -154,6 +158,10 @@ engine::JsonValue Daily(Driver& driver, const CommandLine& command) {
     if (!AtHome(driver)) throw CommandError("daily: the home window is not on top; use home first");
     auto transition = ScreenTransition::Ensure();
     if (!transition) throw CommandError("daily: the home window has no doors");
+    const auto today = engine::Clock::LocalNow();
+    if (day > engine::DateTime::DaysInMonth(today.year, today.month))
+        throw CommandError("daily: this month has no day " + std::to_string(day));
+    DailyPuzzleData::SelectDate({today.year, today.month, day});
     GlobalVariables::SelectedGameType = GameType::DailyPuzzle;
     GlobalVariables::ifPreviousGameDailyPuzzle = true;
     GlobalVariables::CurrentDailyPuzzleKey = std::to_string(day) + "_1";

@@ -202,15 +202,21 @@ Ref<CollectionManager> CollectionsPageTemplate(Ref<engine::Object> page) {
     for (std::size_t r = 0; r < kRows.size(); ++r)
         manager->collectionItems.push_back(Row(content, r));
 
-    // The daily panel: the plants of the daily puzzles.
-    auto daily = kit::Card(page, {.name = "DailyPanel", .at = {0, -135}, .size = {kRowWidth, 1200}});
-    kit::Picture(daily, {.name = "Glow", .picture = kit::art::Kit("glow"), .at = {0, 200}, .size = {520, 520}});
-    kit::Picture(daily,
-                 {.name = "Plant", .picture = kit::art::Icon("daily_puzzle"), .at = {0, 200}, .size = {320, 320}});
-    kit::Body(daily, {.text = "Solve a daily puzzle every day to grow a plant for each month.",
-                      .at = {0, -180},
-                      .size = {860, 200},
-                      .name = "Message"});
+    // The daily panel: the plants of the daily puzzles, as the daily puzzles build it.
+    Ref<engine::Object> daily;
+    if (dailyPanelBuilder) {
+        daily = kit::Place(page, "DailyPanel", {0, -135}, {kRowWidth + 40, 1610});
+        dailyPanelBuilder(daily);
+    } else {
+        daily = kit::Card(page, {.name = "DailyPanel", .at = {0, -135}, .size = {kRowWidth, 1200}});
+        kit::Picture(daily, {.name = "Glow", .picture = kit::art::Kit("glow"), .at = {0, 200}, .size = {520, 520}});
+        kit::Picture(daily,
+                     {.name = "Plant", .picture = kit::art::Icon("daily_puzzle"), .at = {0, 200}, .size = {320, 320}});
+        kit::Body(daily, {.text = "Solve a daily puzzle every day to grow a plant for each month.",
+                          .at = {0, -180},
+                          .size = {860, 200},
+                          .name = "Message"});
+    }
     tabs->dailyPanel = daily;
     daily->SetActive(false);
     return manager;

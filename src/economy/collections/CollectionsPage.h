@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 
 #include <cstddef>
+#include <functional>
 
 namespace Quillon {
 
@@ -16,6 +17,8 @@ class CollectionManager;
 engine::Ref<CollectionManager> CollectionsPageTemplate(engine::Ref<engine::Object> page);
 // The heading and music of each collection row.
 CollectionBgData CollectionRowArt();
+// Fills the Daily tab's panel (full size, under the switch); without it the tab shows an introduction.
+inline std::function<void(engine::Ref<engine::Object> panel)> dailyPanelBuilder;
 // How many theme cells each row has.
 inline constexpr std::size_t kCollectionThemesPerRow = 4;
 

@@ -27,6 +27,15 @@ void PopupSequenceManager::OnRequestPopupSequence(const EventSystem::Payload& /*
 }
 
 void PopupSequenceManager::NextPopup() {
+    // While another popup loads the window manager drops any new one, yet a member would take its turn
+    // and spend its marks (the new day's event, the new season) on a popup that never opens, and the
+    // sequence would wait for a close that never comes. So no member is asked; the next request starts
+    // again from the first.
+    auto screens = ScreenManager::Instance;
+    if (screens && !screens->isReadyForNewScreen) {
+        popupIndex = -1;
+        return;
+    }
     while (true) {
         ++popupIndex;
         if (popupIndex < 0 || popupIndex >= static_cast<int>(popupList.size())) {

@@ -3,7 +3,8 @@
 // The popups that the home window shows by itself once its reward chain has finished: each member is
 // asked in turn whether it shows itself now; at most one shows per step, and in continuing mode the
 // next members are asked each time a shown popup closes. The close handler is subscribed at most once
-// and goes with the manager, and the sequence goes on only while the home window is current.
+// and goes with the manager, and the sequence goes on only while the home window is current and no
+// other popup is loading.
 
 #include "engine/scene/Object.h"
 #include "framework/events/Callback.h"

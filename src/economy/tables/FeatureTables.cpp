@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "economy/resources/RewardHandler.h"
+
 namespace Quillon {
 
 namespace {
@@ -21,6 +23,25 @@ struct PlantsFile {
 };
 
 }  // namespace
+
+void DailyPuzzleNewRewards::HandleRewards(int winCount) const {
+    SearchReward(winCount);
+}
+
+void DailyPuzzleNewRewards::SearchReward(int index) const {
+    if (index < 0 || index >= static_cast<int>(rewardsContainer.size())) return;
+    for (const auto& reward : rewardsContainer[index].rewardDataHolder)
+        GiveRewards(reward.rewardType, reward.rewardAmount);
+}
+
+void DailyPuzzleNewRewards::GiveRewards(RewardType rewardType, int rewardAmount) {
+    RewardHandler::AddRewardOfType(rewardType, rewardAmount);
+}
+
+std::string DailyPuzzleNewRewards::GetRewardSprite(int index) const {
+    if (index < 0 || index >= static_cast<int>(rewardsContainer.size())) return {};
+    return rewardsContainer[index].enabledReward;
+}
 
 std::string_view PlantDisplayName(Plantname plant) {
     auto index = static_cast<std::size_t>(plant);

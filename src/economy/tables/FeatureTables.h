@@ -56,6 +56,13 @@ struct CoinsAndPowerUpRewards {
 struct DailyPuzzleNewRewards {
     std::vector<CoinsAndPowerUpRewards> rewardsContainer;
     ENGINE_JSON_FIELDS(rewardsContainer)
+
+    // Grants every entry of the set, in order, as pending rewards; a set outside the list grants nothing.
+    void HandleRewards(int winCount) const;
+    void SearchReward(int index) const;
+    static void GiveRewards(RewardType rewardType, int rewardAmount);
+    // The set's lit plant; "" outside the list.
+    std::string GetRewardSprite(int index) const;
 };
 
 enum class Plantname : int {

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "economy/resources/PlayerResourceManager.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Clock.h"
+#include "engine/ui/EventSystem.h"
 #include "framework/events/QuillEventHandler.h"
 #include "framework/prefs/PlayerPrefWrapper.h"
 #include "framework/state/GlobalVariables.h"
@@ -117,11 +119,15 @@ void AllAnalyticsManager::OnDestroy() {
 void AllAnalyticsManager::OnEnable() {
     EventSystem::QuillEventHandler::AddListener(
         EventID::EVENT_AD_STATE, EventSystem::Callback(this, &AllAnalyticsManager::Callback_On_Ad_State), 5);
+    keyListener_ = engine::ui::EventSystem::Current().onKey.Add(
+        [this](const engine::ui::KeyEvent& event) { OnKey(event); }, GetObjectRef());
 }
 
 void AllAnalyticsManager::OnDisable() {
     EventSystem::QuillEventHandler::RemoveListener(
         EventID::EVENT_AD_STATE, EventSystem::Callback(this, &AllAnalyticsManager::Callback_On_Ad_State));
+    engine::ui::EventSystem::Current().onKey.Remove(keyListener_);
+    keyListener_ = 0;
 }
 
 void AllAnalyticsManager::Start() {
@@ -134,6 +140,17 @@ void AllAnalyticsManager::Start() {
 
 void AllAnalyticsManager::Update() {
     if (m_canRunLoadScreentimer) timer.StartTimer();
+}
+
+void AllAnalyticsManager::OnKey(const engine::ui::KeyEvent& event) {
+    if (event.key != "P" && event.key != "p") return;
+    if (!engine::Log::IsEnabled()) return;
+    const auto& coins = PlayerResourceManager::COINS_ITEM_ID;
+    const int balance =
+        PlayerResourceManager::StoreInventory.contains(coins) ? PlayerResourceManager::GetBalance(coins) : 0;
+    engine::Log::Info("[Analytics] paid_coins " + Text(PlayerPrefWrapper::GetPlayerPrefsInt(Keys::paid_coins, 0)) +
+                      " free_coins " + Text(PlayerPrefWrapper::GetPlayerPrefsInt(Keys::free_coins, 0)) + " coins " +
+                      Text(balance));
 }
 
 // --- Sending ---

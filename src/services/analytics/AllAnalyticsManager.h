@@ -20,6 +20,7 @@
 #include "economy/resources/RewardType.h"
 #include "engine/scene/Object.h"
 #include "engine/sdk/EventValues.h"
+#include "engine/ui/PointerEvents.h"
 #include "features/timed_event/TimedEventState.h"
 #include "framework/events/Callback.h"
 #include "framework/timers/Timer.h"
@@ -233,7 +234,11 @@ private:
     void Send(std::string_view key, const QuillParameterBlock& block, bool sendBackend = false);
     void Send(std::string_view key);
     void RefreshProfile();
+    // The P key logs the free and paid coin buckets beside the coin balance (a development aid).
+    void OnKey(const engine::ui::KeyEvent& event);
     void SendDailyPuzzleCompleted(std::int32_t highestUnlockedLevel, std::string_view date, bool won);
+
+    int keyListener_ = 0;
 };
 
 // Whole numbers as the dashboards show them: rounded, with "," between groups of three ("1,234").

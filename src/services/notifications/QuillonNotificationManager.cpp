@@ -125,9 +125,11 @@ void QuillonNotificationManager::HandleAnalyticsInitialized() {
     if (!manager) return;
     auto opened = manager->LastOpened();
     if (!opened) return;
-    // One opening is one report, however often the app resumes afterwards.
-    if (reported_) return;
-    reported_ = true;
+    // One opening is one report, however often the app resumes afterwards; a later opening by another
+    // notification is reported in its turn.
+    const std::pair<int, std::int64_t> opening{opened->id, opened->deliveryEpochSeconds};
+    if (reported_ == opening) return;
+    reported_ = opening;
     const auto name = NotificationName(opened->id);
     QuillonUtils::Log(
         fmt::format("Opened from notification id {} channel {} notification {}", opened->id, opened->group, name));

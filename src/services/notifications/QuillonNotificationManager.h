@@ -2,11 +2,13 @@
 
 // Schedules the local notifications whenever the game loses focus and cancels them all whenever it gains
 // focus, so the player is reminded only while away. Registers the channels at launch (the recovery and
-// reward channels unless their preference switches them off) and reports, once, which notification opened
-// the app. One per run: a second copy removes itself. Main thread only.
+// reward channels unless their preference switches them off) and reports, once for each opening, which
+// notification opened the app. One per run: a second copy removes itself. Main thread only.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -51,7 +53,8 @@ protected:
 
 private:
     int focusHandler_ = 0;
-    bool reported_ = false;
+    // The id and delivery instant of the opening last reported.
+    std::optional<std::pair<int, std::int64_t>> reported_;
     std::int64_t lastTick_ = 0;
 };
 

@@ -38,7 +38,7 @@ public:
     void FetchAndInitalize();
 
     // Whether a multiplier record can be used: a factor of 1 or more whose product with any coin reward
-    // stays in range, a level of 1 or more, and a finite duration from 0 to a year.
+    // stays in range, and a finite duration from 0 to a year.
     static bool IsUsable(const RVRewardMultiplierData& data);
 
 protected:

@@ -58,7 +58,9 @@ TEST_F(OutcomesTest, AFullTrayOpensItsPopupOnceAndHoldsPowerUpsStoreAndSettingsU
 
     // The coin continue: 60 coins, three tiles back to the board, the bar back in place, play goes on.
     SetCoins(100);
+    int uses = LevelServices::PowerUpUses(PowerUpType::Super_Undo);
     flow->OnClickReturn3(true);
+    EXPECT_EQ(LevelServices::PowerUpUses(PowerUpType::Super_Undo), uses + 1) << "a continue is a Super-Undo used";
     manager->CloseLastAdditiveScreen();
     Settle();
     EXPECT_EQ(Balance(PlayerResourceManager::COINS_ITEM_ID), 40);
@@ -121,6 +123,24 @@ TEST_F(OutcomesTest, TheDailyCountdownEndingOverAFullTrayTurnsThePopupToOutOfTim
     Settle();
     EXPECT_EQ(OpenContinueScreens(), 1);
     EXPECT_EQ(GlobalVariables::outOfType, OutOfType::OutOfSpace);
+}
+
+TEST_F(OutcomesTest, TheVideoContinueOfADailyPuzzleGoesOnAgainstTheClock) {
+    SetDensity(9);
+    AddFlatLayout("1_1", 27);
+    GlobalVariables::CurrentDailyPuzzleKey = "1_1";
+    Play(15, GameType::DailyPuzzle);
+    FillTray();
+    Settle();
+    ASSERT_FALSE(flow->puzzleTimer->isStarted);
+    flow->OnFreePlayOn(true);
+    manager->CloseLastAdditiveScreen();
+    Settle();
+    EXPECT_EQ(flow->BottomCollectionTileCount(), 4);
+    EXPECT_TRUE(flow->puzzleTimer->isStarted);
+    double left = flow->puzzleTimer->countDownTime;
+    Seconds(2);
+    EXPECT_LT(flow->puzzleTimer->countDownTime, left);
 }
 
 TEST_F(OutcomesTest, TheMiniStorePurchaseContinuesAsTheCoinContinue) {

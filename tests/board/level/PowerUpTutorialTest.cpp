@@ -73,6 +73,25 @@ TEST_F(PowerUpTutorialTest, WithoutStockOrCoinsARewardedVideoGrantsOneForTheNext
     EXPECT_EQ(Balance(PlayerResourceManager::COINS_ITEM_ID), 19);
 }
 
+TEST_F(PowerUpTutorialTest, TheCoinContinueEndsAPendingSuperUndoTutorialWithoutCountingAUse) {
+    Forget(PowerUpType::Super_Undo);
+    SetDensity(9);
+    AddFlatLayout("6_0", 27);
+    Play(6);
+    for (auto& tile : DistinctFreeTiles(2))
+        TapTile(tile);
+    Seconds(1);
+    ASSERT_EQ(flow->BottomCollectionTileCount(), 2);
+    flow->OnClickReturn3(true);
+    EXPECT_TRUE(PowerupTutorialHandler::isReturn3PowerupTutorialShown);
+    EXPECT_TRUE(
+        PlayerPrefWrapper::GetPlayerPrefsBool(PowerupTutorialHandler::PreferenceKey(PowerUpType::Super_Undo), false));
+    EXPECT_EQ(Count("RecordTutorialEvent tutorial_super_undo end"), 1);
+    EXPECT_EQ(LevelServices::PowerUpUses(PowerUpType::Super_Undo), 0);
+    EXPECT_EQ(Balance(PlayerResourceManager::COINS_ITEM_ID), 40) << "still paid as a continue";
+    EXPECT_EQ(flow->BottomCollectionTileCount(), 0);
+}
+
 TEST_F(PowerUpTutorialTest, ABoardStartPausesEveryPowerUpButtonForASecond) {
     AddFlatLayout("12_0", 6);
     AddFlatLayout("12_1", 6);

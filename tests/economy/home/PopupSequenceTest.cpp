@@ -91,6 +91,26 @@ TEST_F(PopupSequenceTest, ContinuingModeOffersTheNextMembersAsEachPopupCloses) {
     EXPECT_EQ(sequence->popupIndex, -1);
 }
 
+TEST_F(PopupSequenceTest, ARequestWhileAnotherPopupLoadsAsksNoMemberAndTheNextOneShowsThem) {
+    sequence->canContinueAutoPopupOnClose = true;
+    members[0]->eligible = members[2]->eligible = true;
+    manager->ChangeScreen(Window::OutOfLivesPopup, ScreenType::Additive);
+    ASSERT_FALSE(manager->isReadyForNewScreen);
+    // The window manager would drop the members' opens: none may take its turn without a window.
+    Request();
+    for (auto& member : members)
+        EXPECT_EQ(member->asked, 0);
+    EXPECT_EQ(sequence->popupIndex, -1);
+    EXPECT_FALSE(sequence->IsClosedHandlerSubscribed());
+    EXPECT_EQ(Stack(), std::vector<Window>{Window::OutOfLivesPopup});
+
+    CloseTop();
+    Request();
+    EXPECT_EQ(Stack(), std::vector<Window>{Window::StorePopup});
+    CloseTop();
+    EXPECT_EQ(Stack(), std::vector<Window>{Window::SettingPopup});
+}
+
 TEST_F(PopupSequenceTest, TheSequenceStopsAwayFromTheHomeWindowAndGoesWithIt) {
     sequence->canContinueAutoPopupOnClose = true;
     members[0]->eligible = members[2]->eligible = true;
