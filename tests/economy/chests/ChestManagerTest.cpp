@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "economy/chests/ChestFixture.h"
 #include "economy/chests/ChestPopUp.h"
 #include "framework/prefs/PlayerPrefWrapper.h"
