@@ -27,6 +27,7 @@
 #include "features/fortune_path/FortunePathWindows.h"
 #include "features/lucky_bonus/LuckyBonusWindows.h"
 #include "features/lumo_pass/LumoPassWindows.h"
+#include "features/rooms/RoomWindows.h"
 #include "features/timed_event/TimedEventWindows.h"
 #include "framework/launch/PersistentSceneManager.h"
 #include "framework/launch/PreloadAddresableAssetInit.h"
@@ -121,6 +122,7 @@ void Launch(const LaunchOptions& options) {
         RegisterLumoPassWindows();
         RegisterTimedEventWindows(options.contentDir);
         RegisterDailyPuzzleWindows(options.contentDir);
+        RegisterRoomWindows(options.contentDir);
     } catch (const engine::content::ContentError& error) {
         throw LaunchError(error.what());
     } catch (const TableError& error) {

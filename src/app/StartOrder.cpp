@@ -17,6 +17,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/sdk/RemoteConfig.h"
 #include "features/fortune_path/FortunePathManager.h"
+#include "features/rooms/RoomWindows.h"
 #include "features/timed_event/TimedEventWindows.h"
 #include "framework/audio/MenuAndInGameBGMHandler.h"
 #include "framework/audio/QuillAudioContainer.h"
@@ -146,6 +147,7 @@ const std::vector<StartStep>& StartOrder() {
         {"QuillonNotificationManager", MakeNotificationManager},
         Manager<RoomDataManager>("RoomDataManager"),
         Manager<StorageManager>("StorageManager"),
+        {"RoomPictures", MakeRoomPictures},
         Manager<FortunePathManager>("FortunePathManager"),
         Manager<PoolHandler>("PoolHandler"),
         Manager<GridManager>("GridManager"),

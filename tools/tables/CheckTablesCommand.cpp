@@ -3,6 +3,7 @@
 #include "ToolCommand.h"
 #include "art/ArtBuilder.h"
 #include "economy/tables/GameTables.h"
+#include "features/rooms/RoomTable.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ const tools::RegisterTool registered{{
                     auto built = tools::art::DerivedArt(arguments->source);
                     Quillon::GameTables::Load(arguments->source,
                                               [&built](const std::string& picture) { return built.contains(picture); });
+                    Quillon::RoomTable::Load(arguments->source,
+                                             [&built](const std::string& picture) { return built.contains(picture); });
                 } catch (const Quillon::TableError& error) {
                     std::cerr << "content/" << error.what() << "\n";
                     return 1;

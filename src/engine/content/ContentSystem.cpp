@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Crypto.h"
+#include "engine/storage/DataFolder.h"
 
 namespace engine::content {
 
@@ -377,6 +378,18 @@ std::optional<std::filesystem::path> ContentSystem::Locate(std::string_view addr
 
 FileLocator ContentSystem::Locator(FileLocator fallback) {
     return [fallback = std::move(fallback)](std::string_view address) -> std::optional<std::filesystem::path> {
+        if (address.starts_with(kSavedPicturePrefix)) {
+            auto name = address.substr(kSavedPicturePrefix.size());
+            if (!name.ends_with(".png") || !DataFolder::HasShared()) return std::nullopt;
+            try {
+                // The folder refuses any name that could reach outside it.
+                auto path = DataFolder::Shared().File(name);
+                std::error_code error;
+                if (std::filesystem::is_regular_file(path, error)) return path;
+            } catch (const DataFolderError&) {
+            }
+            return std::nullopt;
+        }
         if (auto found = Locate(address)) return found;
         return fallback ? fallback(address) : std::nullopt;
     };

@@ -81,8 +81,10 @@ public:
     static std::optional<CatalogueEntry> Find(const std::string& address);
     // Where the bytes of a picture or sound address are now: a verified download or the shipped file.
     static std::optional<std::filesystem::path> Locate(std::string_view address);
-    // Locate for the back ends, falling back to `fallback` for what the catalogue does not know.
+    // Locate for the back ends, falling back to `fallback` for what the catalogue does not know. An address
+    // "saved/NAME.png" is a picture the game wrote directly into the shared data folder (a room's snapshot).
     static FileLocator Locator(FileLocator fallback);
+    static constexpr std::string_view kSavedPicturePrefix = "saved/";
 };
 
 }  // namespace engine::content

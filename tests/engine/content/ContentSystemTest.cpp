@@ -9,6 +9,7 @@
 #include "engine/content/LoopbackServer.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/Crypto.h"
+#include "engine/storage/DataFolder.h"
 
 namespace engine::content {
 namespace {
@@ -218,6 +219,28 @@ TEST(RemoteCatalogueTest, PathsThatCouldLeaveTheCacheAreRefused) {
         EXPECT_TRUE(IsSafeRelativePath(path)) << path;
     EXPECT_EQ(ResolveUrl("http://host/cdn/catalogue.json?v=2", "art/a.svg"), "http://host/cdn/art/a.svg");
     EXPECT_EQ(ResolveUrl("http://host", "a.svg"), "http://host/a.svg");
+}
+
+TEST(SavedPictureTest, OnlyAPngDirectlyInTheDataFolderIsFound) {
+    auto root = std::filesystem::temp_directory_path() / ("lumo-saved-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "sub");
+    std::ofstream(root / "Room1.png") << "png";
+    std::ofstream(root / "sub" / "Room2.png") << "png";
+    std::ofstream(root / "notes.txt") << "text";
+    auto fallback = [](std::string_view) -> std::optional<std::filesystem::path> { return std::filesystem::path("x"); };
+    auto locate = ContentSystem::Locator(fallback);
+    EXPECT_FALSE(locate("saved/Room1.png"));  // no data folder shared yet
+    {
+        auto folder = DataFolder::Open(root);
+        folder.MakeShared();
+        EXPECT_EQ(locate("saved/Room1.png"), root / "Room1.png");
+        for (const char* address : {"saved/Room3.png", "saved/sub/Room2.png", "saved/../Room1.png", "saved/notes.txt",
+                                    "saved/", "saved/.png"})
+            EXPECT_FALSE(locate(address)) << address;
+        EXPECT_EQ(locate("art/anything.svg"), std::filesystem::path("x"));
+    }
+    std::filesystem::remove_all(root);
 }
 
 }  // namespace
