@@ -1,5 +1,6 @@
 #include "economy/chests/ChestManager.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "board/level/PowerUpType.h"
@@ -353,6 +354,14 @@ bool ChestManager::TryOpen() {
 }
 
 void ChestManager::Update() {
+    // A load that the window manager gave up (a full screen landed while it loaded, or the screen could
+    // not be built) never completes: its chest is still waiting, and is tried again.
+    if (opening_ && !ChestRewardScreen::Instance) {
+        auto manager = ScreenManager::Instance;
+        if (!manager ||
+            std::ranges::find(manager->AdditiveStack(), Window::ChestRewardScreen) == manager->AdditiveStack().end())
+            opening_ = false;
+    }
     if (!waiting_.empty()) TryOpen();
 }
 

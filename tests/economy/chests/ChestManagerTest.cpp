@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "economy/chests/ChestFixture.h"
 #include "economy/chests/ChestPopUp.h"
 #include "framework/prefs/PlayerPrefWrapper.h"
@@ -219,6 +221,29 @@ TEST_F(ChestManagerTest, AChestAskedForWhileTheLastOneFadesOpensAfterIt) {
     PlayOpening();
     Claim();
     EXPECT_EQ(heard[EventID::EVENT_ON_JOURNEY_CHEST_REWARD_CLAIMED], 1);
+}
+
+TEST_F(ChestManagerTest, AChestWhoseScreenFailedToLoadOpensOnALaterFrameAndFreesTheNext) {
+    int builds = 0;
+    RegisterWindowTemplate(Window::ChestRewardScreen, [&builds](engine::Ref<engine::Object> parent) {
+        if (++builds == 1) throw std::runtime_error("broken template");
+        return ChestRewardScreenTemplate(parent);
+    });
+    UnlockLevelChest(50);
+    ASSERT_TRUE(Screen());
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(Pending("COIN_CURRENCY"), 100);
+    PlayOpening();
+    Claim();
+    EXPECT_EQ(heard[EventID::EVENT_ON_LEVEL_CHEST_REWARD_CLAIMED], 1);
+    Frames(90);
+
+    GlobalVariables::CurrentSelectedLevelIndex = 40;
+    chestManager->PushChest(ChestType::JourneyChest);
+    Raise(EventID::EVENT_ON_UNLOCK_JOURNEYCHEST, EventSystem::PayloadTable{});
+    Frames(3);
+    ASSERT_TRUE(Screen());
+    EXPECT_EQ(Screen()->chestType, ChestType::JourneyChest);
 }
 
 TEST_F(ChestManagerTest, ACommonChestOverAnotherWindowSettlesOnClaimWithTheRectangleAd) {
