@@ -1,6 +1,6 @@
 # A long run of won levels holds its memory and its objects steady: once every feature of the home window
 # has unlocked, 30 more levels leave it with as many live objects as before them, and the process has grown by less than a few pages' worth.
-# cmake -DDRIVER=... -DDATA=... -P RunSteadyPlay.cmake
+# cmake -DDRIVER=... -DDATA=... [-DMEASURE_MEMORY=OFF] -P RunSteadyPlay.cmake
 file(REMOVE_RECURSE ${DATA})
 file(WRITE ${DATA}-steady.drive "home\nplay 40\nhome\nstate\nplay 30\nhome\nstate\nquit\n")
 execute_process(COMMAND ${DRIVER} --data-dir ${DATA} --seed 1 --now 2026-03-05T10:00:00Z ${DATA}-steady.drive
@@ -33,6 +33,8 @@ endif()
 if(NOT objectsAfter EQUAL objectsBefore)
     message(FATAL_ERROR "the home window holds ${objectsAfter} objects after 30 levels, ${objectsBefore} before")
 endif()
-if(grown GREATER 2048)
+if(DEFINED MEASURE_MEMORY AND NOT MEASURE_MEMORY)
+    message("resident memory is not judged under AddressSanitizer, whose quarantine keeps freed memory")
+elseif(grown GREATER 2048)
     message(FATAL_ERROR "30 levels grew the process by ${grown} KiB")
 endif()
