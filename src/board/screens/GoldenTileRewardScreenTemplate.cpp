@@ -10,7 +10,10 @@ engine::Ref<engine::Object> GoldenTileRewardScreenTemplate(engine::Ref<engine::O
     auto screen = root->Add<GoldenTileRewardScreen>();
     auto dim = kit::Fill(root, "Backdrop");
     auto shade = dim->Add<engine::ui::Image>();
+    // Darker than a popup's: the screen has no card of its own, and the home window's golden meter and
+    // play button would otherwise read through around the reward and the Claim button.
     shade->color = kit::palette::Backdrop;
+    shade->color.a = 0.88f;
     screen->transparentBgCanvasGroup = ScreenParts::Group(dim, 0);
     screen->bgParticleEffect = ScreenParts::Confetti(root);
     screen->bgParticleEffect->looping = true;
