@@ -35,14 +35,12 @@ void BuildLumoPassMenu(HomeSreenTab& home, engine::Ref<engine::Object> slot) {
     menu->currentTierProgress = ring;
     menu->lumoPassData = slot->Add<LumoPassData>();
     menu->pulseTarget = slot;
-    // The season's time left stands under the button's name, as the other features' timers do: the name
-    // alone says what the button opens.
-    auto timer = slot->Add<TimerHandler>();
-    timer->timerType = TimerType::LumoPass;
-    timer->timerText = kit::Label(
-        slot,
-        {.text = "0m 0s", .at = {0, -150}, .size = {240, 50}, .fontSize = kit::type::Small, .name = "LumoPassTimer"});
-    menu->timerHandler = timer;
+    if (auto caption = slot->FindDeep("lumoPassCaption")) {
+        auto timer = slot->Add<TimerHandler>();
+        timer->timerType = TimerType::LumoPass;
+        timer->timerText = caption->Get<engine::ui::Label>();
+        menu->timerHandler = timer;
+    }
 
     auto cup = kit::Picture(slot, {.name = "FlyingCup", .picture = kit::art::Icon("trophy"), .size = {150, 150}});
     cup->GetObject().Rect().SetLocalScale(0.0f);
