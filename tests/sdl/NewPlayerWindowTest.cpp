@@ -84,8 +84,9 @@ engine::Ref<TileEntity> BoardTile(const std::string& id) {
     return {};
 }
 
-// The game in a portrait window a third of the canvas's size, as `lumo` runs it, with a fresh data folder.
-class NewPlayerWindowTest : public ::testing::Test {
+// The game in a window of the given size, as `lumo` runs it, with a fresh data folder: a small portrait
+// one, a third of the canvas, and a large landscape one, whose clicks land in a canvas between wide bars.
+class NewPlayerWindowTest : public ::testing::TestWithParam<Vec2> {
 protected:
     void SetUp() override {
         const char* display = std::getenv("DISPLAY");
@@ -97,7 +98,7 @@ protected:
 
         system_.emplace();
         window_.emplace(engine::sdl::Window::Options{.icon = fs::path(LUMO_CONTENT_DIR) / "art/brand/app_icon.svg",
-                                                     .size = {390, 844}});
+                                                     .size = GetParam()});
         painter_.emplace(window_->Renderer(), engine::LocateIn(LUMO_CONTENT_DIR, {".svg", ".png"}));
         sound_.emplace(engine::audio::ClipsIn(LUMO_CONTENT_DIR));
         machine_.emplace(*painter_, [this] { return host_ ? host_->LastDrawn() : nullptr; });
@@ -235,7 +236,7 @@ protected:
     bool launched_ = false;
 };
 
-TEST_F(NewPlayerWindowTest, GoesFromLaunchThroughLevelOneIntoLevelTwo) {
+TEST_P(NewPlayerWindowTest, GoesFromLaunchThroughLevelOneIntoLevelTwo) {
     ASSERT_TRUE(RunUntil([] { return Current() == Window::HowToPlayPopup; }, 30)) << "no how-to-play card";
     ClickControl("close");
     ASSERT_TRUE(RunUntil([] { return Playing() && !BoardTiles().empty(); }, 10)) << "level 1 did not start";
@@ -252,6 +253,8 @@ TEST_F(NewPlayerWindowTest, GoesFromLaunchThroughLevelOneIntoLevelTwo) {
     EXPECT_EQ(GlobalVariables::CurrentLoadedLevelKey, "2_1");
     EXPECT_EQ(engine::World::ErrorCount(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, NewPlayerWindowTest, ::testing::Values(Vec2{390, 844}, Vec2{1200, 800}));
 
 }  // namespace
 }  // namespace Quillon
