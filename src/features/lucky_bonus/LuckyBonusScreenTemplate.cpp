@@ -207,11 +207,12 @@ void BuildTryAgain(Ref<LuckyBonusScreen> screen, Ref<Object> root) {
 }
 
 void BuildReward(Ref<LuckyBonusScreen> screen, Ref<Object> root) {
-    auto stage = kit::Place(root, "Reward", {0, 20}, {900, 900});
+    // Below the caption, which stays over the won reward.
+    auto stage = kit::Place(root, "Reward", {0, -40}, {900, 900});
     screen->rewardBonusParticle = Sparkles(stage, "RewardSparkles", {0, 0}, 30);
     auto image = kit::Picture(stage, {.name = "RewardImage", .at = {0, 0}, .size = {420, 420}});
     // The heading grows and goes with the reward.
-    kit::Ribbon(image->GetObjectRef(), {.name = "Won", .text = "You won!", .at = {0, 330}, .width = 640});
+    kit::Ribbon(image->GetObjectRef(), {.name = "Won", .text = "You won!", .at = {0, 290}, .width = 640});
     image->GetObject().Rect().SetLocalScale(0.0f);
     image->GetObject().SetActive(false);
     screen->rewardImg = image;
