@@ -5,6 +5,7 @@
 #include "economy/home/HomeFixture.h"
 #include "economy/home/TopBarUi.h"
 #include "economy/settings/SettingPopupServices.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "features/daily_puzzle/CalendarViewController.h"
@@ -94,7 +95,9 @@ TEST_F(DailyPuzzlePageTest, TheCalendarOpensOnTodayAndNamesItOnThePlayButton) {
 
 TEST_F(DailyPuzzlePageTest, ThePuzzlesOpenAtLevelEleven) {
     OpenHome(10);
+    auto plate = View()->playBtn->GetObject().Get<engine::ui::Image>();
     EXPECT_FALSE(View()->playBtn->Interactable());
+    EXPECT_TRUE(plate->greyscale) << "a locked button does not look tappable";
     EXPECT_EQ(View()->playBtnTxt->Text(), "Unlocks at level 11");
     View()->OnClickPlayPuzzle();
     Frames(30);
@@ -102,6 +105,7 @@ TEST_F(DailyPuzzlePageTest, ThePuzzlesOpenAtLevelEleven) {
     GlobalVariables::HighestUnlockedLevel = 11;
     View()->UpdatePlayBtnView();
     EXPECT_TRUE(View()->playBtn->Interactable());
+    EXPECT_FALSE(plate->greyscale);
 }
 
 TEST_F(DailyPuzzlePageTest, APastDayIsChosenByTapAndCostsAVideo) {
