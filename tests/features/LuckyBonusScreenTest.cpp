@@ -198,6 +198,7 @@ TEST_F(LuckyBonusScreenTest, TheSavedRungIsShownAndClampedToTheLadder) {
         screen = OpenScreen(1);
         EXPECT_EQ(screen->currentActiveRewardIndex, 5);
         EXPECT_FALSE(screen->tileSelectionPanel->ActiveSelf());
+        EXPECT_FALSE(screen->topRewardCreative->ActiveInHierarchy()) << "no board to clear";
         EXPECT_TRUE(screen->completeMessagePanel->ActiveSelf());
         const std::string text = screen->messageText->Text();
         EXPECT_TRUE(text.starts_with("Come back after ")) << text;

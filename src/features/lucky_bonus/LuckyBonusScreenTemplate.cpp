@@ -207,7 +207,6 @@ void BuildTryAgain(Ref<LuckyBonusScreen> screen, Ref<Object> root) {
 }
 
 void BuildReward(Ref<LuckyBonusScreen> screen, Ref<Object> root) {
-    // Below the caption, which stays over the won reward.
     auto stage = kit::Place(root, "Reward", {0, -40}, {900, 900});
     screen->rewardBonusParticle = Sparkles(stage, "RewardSparkles", {0, 0}, 30);
     auto image = kit::Picture(stage, {.name = "RewardImage", .at = {0, 0}, .size = {420, 420}});
@@ -315,14 +314,15 @@ Ref<Object> LuckyBonusScreenTemplate(Ref<Object> parent) {
     screen->timerHandler = timer;
     BuildCards(screen, header);
 
-    screen->topRewardCreativeFromPos = Marker(root, "CaptionFrom", {-1400, 420});
-    screen->topRewardCreativeToPos = Marker(root, "CaptionTo", {0, 420});
-    auto caption = kit::Place(root, "Caption", {0, 420}, {1000, 100});
-    kit::Heading(caption, {.text = "Clear the board to win!", .size = {1000, 90}, .name = "CaptionText"});
-    screen->topRewardCreative = caption;
-
     auto play = kit::Fill(root, "TileSelection");
     screen->tileSelectionPanel = play;
+    // The caption goes with the board: it asks nothing of a player looking at a won reward or a finished
+    // ladder. The panel fills the window, so the markers' places hold for it.
+    screen->topRewardCreativeFromPos = Marker(root, "CaptionFrom", {-1400, 420});
+    screen->topRewardCreativeToPos = Marker(root, "CaptionTo", {0, 420});
+    auto caption = kit::Place(play, "Caption", {0, 420}, {1000, 100});
+    kit::Heading(caption, {.text = "Clear the board to win!", .size = {1000, 90}, .name = "CaptionText"});
+    screen->topRewardCreative = caption;
     BuildBoard(screen, play, content);
     BuildBar(screen, play);
 
