@@ -184,6 +184,7 @@ TEST_F(DailyPuzzlePageTest, TheBarAndPlantsFollowTheDaysDone) {
     OpenHome(12);
     auto calendar = Calendar();
     EXPECT_NEAR(calendar->newProgressBar->slider->Value(), 10.857f, 0.01f);
+    EXPECT_TRUE(calendar->newProgressBar->slider->fillRect->ActiveInHierarchy());
     EXPECT_TRUE(Shown("Plant2/Lit"));
     EXPECT_FALSE(Shown("Plant2/Locked"));
     EXPECT_FALSE(Shown("Plant3/Lit"));
@@ -192,6 +193,9 @@ TEST_F(DailyPuzzlePageTest, TheBarAndPlantsFollowTheDaysDone) {
     calendar->MonthPrev();
     EXPECT_FALSE(Shown("Plant1/Lit")) << "December 2026 has no entry";
     EXPECT_EQ(calendar->newProgressBar->slider->Value(), 0) << "and shows an empty bar";
+    EXPECT_FALSE(calendar->newProgressBar->slider->fillRect->ActiveInHierarchy());
+    calendar->MonthNext();
+    EXPECT_TRUE(calendar->newProgressBar->slider->fillRect->ActiveInHierarchy());
 }
 
 TEST_F(DailyPuzzlePageTest, AMonthDoneSaysSoInPlaceOfThePlayButton) {
