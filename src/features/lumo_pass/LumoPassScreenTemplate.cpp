@@ -48,7 +48,7 @@ Ref<LumoPassRewardCard> RewardCard(Ref<Object> parent) {
     card->lockImg =
         kit::Picture(root, {.name = "Lock", .picture = kit::art::Icon("lock"), .at = {90, 110}, .size = {70, 70}})
             ->GetObjectRef();
-    auto claim = kit::Button(root, {.name = "claim",
+    auto claim = kit::Button(root, {.name = "claim-card",
                                     .label = "Claim",
                                     .at = {0, -kCardSize.y / 2},
                                     .tone = kit::Tone::Reward,
