@@ -117,6 +117,20 @@ TEST_F(RoomCompletionTest, AtTheLastRoomAnAdvanceChangesNothingAndTheChestPaysOn
     EXPECT_TRUE(Stack().empty());
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(CountRoomRecorded("RecordRoomCompleted:6"), 1);
+
+    // The progress widget's claimed state at the last room: nothing comes next, and its button is off.
+    auto& decor = dynamic_cast<DecorSreenTab&>(*NavigationHandler::Instance->dasboardScreens[1]);
+    auto progress = decor.roomProgress;
+    progress->ShowRoomsProgress({});
+    EXPECT_FALSE(progress->currentRoomProgressPanel->ActiveSelf());
+    EXPECT_TRUE(progress->newRoomTextPanel->ActiveSelf());
+    EXPECT_EQ(progress->newroomText->Text(), "Coming Soon");
+    EXPECT_FALSE(progress->button->Interactable());
+    EXPECT_EQ(progress->buttonImg->picture, progress->greyButton);
+    progress->OnClickNextRoom();
+    Frames(30);
+    EXPECT_EQ(Claimed(), 1);
+    EXPECT_EQ(Handler()->currentActiveRoomId, 6);
 }
 
 TEST_F(RoomCompletionTest, AHomeWindowLeftBeforeItsChestOpenedOpensItNextTime) {
