@@ -191,6 +191,8 @@ TEST_F(RoomCompletionTest, TheRoomViewReplaysAFinishedRoomAndTakesNoTaps) {
     GlobalVariables::newRoomIdContainer = {1, 3, 5};
     auto& cards = dynamic_cast<RoomsScreenTab&>(*NavigationHandler::Instance->dasboardScreens[0]).roomList;
     ASSERT_TRUE(cards[0]->bottomPanel->ActiveSelf());
+    // Built before the decor page's first frame, the cards still know which room is the current one.
+    EXPECT_FALSE(cards[0]->goButton->ActiveSelf());
     cards[0]->OnClickViewBtn();
     Frames(10);
     auto view = RoomViewScreen::Instance;
