@@ -81,13 +81,11 @@ Ref<Object> RoomCardTemplate(Ref<Object> parent) {
     row->childAlignment = engine::ui::Align::MiddleCenter;
     kit::Button(complete, {.name = "view",
                            .label = "Visit",
-                           .at = {-200, 0},
                            .tone = kit::Tone::Second,
                            .size = {340, 150},
                            .onClick = kit::Call(view, &RoomItemView::OnClickViewBtn)});
     auto next = kit::Button(complete, {.name = "nextRoom",
                                        .label = "Next Room",
-                                       .at = {200, 0},
                                        .size = {360, 150},
                                        .fontSize = kit::type::Small + 6,
                                        .onClick = kit::Call(view, &RoomItemView::OnClickGoBtn)});
