@@ -162,6 +162,12 @@ TEST_F(RoomCompletionTest, AStoredRoomPastTheListIsTheLastRoom) {
     EXPECT_EQ(StorageManager::Instance()->CurrentRoomId(), 6);
     EXPECT_EQ(RoomDataManager::Instance->CurrentRoomFileData().RoomId, 6);
     EXPECT_TRUE(Handler()->currentActiveDecorRoom);
+    // The rooms page, built before the id was mended, shows the last room in progress.
+    auto& cards = dynamic_cast<RoomsScreenTab&>(*NavigationHandler::Instance->dasboardScreens[0]).roomList;
+    ASSERT_EQ(cards.size(), 6u);
+    EXPECT_TRUE(cards[5]->progressPanel->ActiveSelf());
+    EXPECT_FALSE(cards[5]->bottomPanel->ActiveSelf());
+    EXPECT_TRUE(cards[4]->bottomPanel->ActiveSelf());
 }
 
 TEST_F(RoomCompletionTest, EntriesOfUnknownItemsOrOptionsCountForNothing) {
