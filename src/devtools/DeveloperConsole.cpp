@@ -66,7 +66,7 @@ void console::ChangeLevel() {
     if (auto home = MainNavigationScreen::Instance) home->BankInitCheck();
     // The level is set either way; a failed write stays open to say so rather than pass for a save.
     if (!saved) {
-        Refuse("Level " + std::to_string(*level) + " is set but could not be saved yet; the next save writes it.");
+        Refuse("Level " + std::to_string(*level) + " is set but not saved yet; the next save writes it.");
         return;
     }
     Close();

@@ -107,7 +107,7 @@ TEST_F(ConsoleTest, AFailedWriteIsNotReportedAsSaved) {
 
     EXPECT_THAT(log, ::testing::Not(HasSubstr("Data saved")));
     ASSERT_TRUE(Live(Window::Console));
-    EXPECT_THAT(WindowOf<console>(Window::Console)->messageTxt->Text(), HasSubstr("could not be saved"));
+    EXPECT_THAT(WindowOf<console>(Window::Console)->messageTxt->Text(), HasSubstr("not saved yet"));
     EXPECT_EQ(GlobalVariables::HighestUnlockedLevel, 30);
     EXPECT_EQ(DataSerializer::PendingWrites(), 1u);
 
