@@ -20,7 +20,6 @@
 #include "driver/Driver.h"
 #include "driver/FeatureProbes.h"
 #include "driver/GameProbes.h"
-#include "driver/HeadlessScreen.h"
 #include "driver/LevelSeed.h"
 #include "economy/chests/ChestServices.h"
 #include "economy/home/NavigationTab.h"
@@ -35,6 +34,7 @@
 #include "engine/scene/World.h"
 #include "engine/sdl/BareFrame.h"
 #include "engine/sdl/OffscreenCanvas.h"
+#include "engine/sdl/SdlDevice.h"
 #include "engine/sdl/SdlPainter.h"
 #include "engine/sdl/SdlSystem.h"
 #include "engine/storage/Clock.h"
@@ -70,9 +70,9 @@ public:
     Game(const std::string& renderer, const std::filesystem::path& data)
         : canvas_(Width, Height, Pictures(), renderer),
           sound_(engine::content::ContentSystem::Locator(engine::audio::ClipsIn(LUMO_CONTENT_DIR))),
+          device_(canvas_.Painter(), [this] { return host_.LastDrawn(); }),
           host_(canvas_.Painter(), sound_, device_, {}),
           driver_(host_, {.contentDir = LUMO_CONTENT_DIR}) {
-        device_.driver = &driver_;
         driver::AddGameProbes(driver_);
         driver::AddBoardProbes(driver_);
         driver::AddFeatureProbes(driver_);
@@ -130,7 +130,7 @@ private:
 
     engine::sdl::OffscreenCanvas canvas_;
     engine::audio::HeadlessAudioDevice sound_;
-    driver::HeadlessScreenDevice device_;
+    engine::sdl::SdlDevice device_;  // the game's own screen capture, from the last frame drawn
     engine::device::FrameHost host_;
     Driver driver_;
     int finishHook_ = 0;
