@@ -12,7 +12,8 @@ extern char** environ;
 namespace lumo::bench {
 
 int RunChild(const std::string& program, const std::vector<std::string>& arguments,
-             const std::vector<std::string>& extraEnvironment, const std::string& input) {
+             const std::vector<std::string>& extraEnvironment, const std::string& input,
+             const std::filesystem::path& output) {
     std::vector<std::string> environment(extraEnvironment);
     for (char** entry = environ; *entry; ++entry)
         environment.emplace_back(*entry);
@@ -31,7 +32,8 @@ int RunChild(const std::string& program, const std::vector<std::string>& argumen
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[0], STDIN_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    const std::string out = output.empty() ? "/dev/null" : output.string();
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
     int failed = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);

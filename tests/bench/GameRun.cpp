@@ -230,6 +230,13 @@ void StartLevel(Game& game) {
     game.Run("until Gameplay");
 }
 
+double PeakResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6));
+    return 0;
+}
+
 int WindowsRun(const std::string& renderer, const std::filesystem::path& reportFile) {
     PlayerFolder folder("windows-" + renderer);
     StartClock();
@@ -283,36 +290,7 @@ int WindowsRun(const std::string& renderer, const std::filesystem::path& reportF
             throw GameFailed("no level-complete window after the win");
     });
     Measure(game, report, "MainNavigation", [&] { game.Run("home"); });
-    return 0;
-}
-
-double PeakResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6));
-    return 0;
-}
-
-// Levels won back to back, with a look at the home window after a warm-up and again at the end.
-int LevelsRun(const std::string& renderer, int levels, const std::filesystem::path& reportFile) {
-    PlayerFolder folder("levels-" + renderer);
-    StartClock();
-    Report report(reportFile);
-    Game game(renderer, folder.Path());
-    constexpr int WarmUp = 20;
-    GoHome(game);
-    game.Run(fmt::format("play {}", WarmUp));
-    GoHome(game);
-    report.Value("memory_before_kib", static_cast<double>(game.Field("memory")));
-    report.Value("objects_before", static_cast<double>(game.Field("objects")));
-    report.Value("level_before", static_cast<double>(game.Field("level")));
-    game.Run(fmt::format("play {}", levels));
-    GoHome(game);
-    report.Value("memory_after_kib", static_cast<double>(game.Field("memory")));
-    report.Value("objects_after", static_cast<double>(game.Field("objects")));
-    report.Value("level_after", static_cast<double>(game.Field("level")));
     report.Value("peak_kib", PeakResidentKilobytes());
-    report.Value("errors", static_cast<double>(engine::World::ErrorCount()));
     return 0;
 }
 
@@ -328,12 +306,11 @@ int RunGame(int argc, char** argv) {
     try {
         engine::sdl::SdlSystem system(engine::sdl::SdlSystem::Video::Offscreen);
         if (args.size() == 3 && args[0] == "windows") return WindowsRun(args[1], args[2]);
-        if (args.size() == 4 && args[0] == "levels") return LevelsRun(args[1], std::stoi(args[2]), args[3]);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "lumo-bench --game: %s\n", error.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: lumo-bench --game windows RENDERER REPORT | levels RENDERER N REPORT\n");
+    std::fprintf(stderr, "usage: lumo-bench --game windows RENDERER REPORT\n");
     return 2;
 }
 

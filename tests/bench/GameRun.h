@@ -3,11 +3,12 @@
 // The whole game in a child lumo-bench, drawn for real by one SDL renderer driver on the offscreen video
 // driver and played through the test driver's commands, so that its frames and its memory are its own:
 //
-//   lumo-bench --game windows RENDERER REPORT     opens every home tab and every window of the window map
-//   lumo-bench --game levels RENDERER N REPORT    plays N levels, noting memory and live objects
+//   lumo-bench --game windows RENDERER REPORT
 //
-// The player is a returning one at level 45, past every feature's unlock, on a Thursday in March, so each
-// window has its content. The report is "key value" lines (Child.h).
+// opens every home tab and every window of the window map, each from where the game opens it, and notes
+// the longest frame of each and the process's peak memory. The player is a returning one at level 45, past
+// every feature's unlock, on a Thursday in March, so each window has its content. The report is
+// "key value" lines (Child.h).
 
 namespace lumo::bench {
 

@@ -1,7 +1,7 @@
 // The budgets that need the whole game: the longest frame while each home tab and each window of the
-// window map opens, from the request until the screen is still, on the opengl and the software renderer;
-// and the memory of a game on the software renderer, with its growth over 500 won levels. Each runs in a
-// child lumo-bench (GameRun.h), so that neither renderer nor another benchmark shares its process.
+// window map opens, from the request until the screen is still, on the opengl and the software renderer,
+// with the peak memory of the game on the software one; and the growth of memory and live objects over 500
+// won levels. Each runs in a child process (GameRun.h, the driver), so that nothing else shares its memory.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 
 #include "Budgets.h"
 #include "Child.h"
+#include "engine/storage/JsonValue.h"
 
 namespace lumo::bench {
 namespace {
@@ -84,6 +86,7 @@ void WindowFrames(benchmark::State& state, const std::string& renderer) {
         state.counters["windows"] = static_cast<double>(frames.size());
         state.counters["not_measured"] = static_cast<double>(skipped.size());
         state.counters["game_errors"] = errors;
+        if (report->count("peak_kib")) state.counters["peak_kib"] = std::stod(report->at("peak_kib"));
     }
 }
 BENCHMARK_CAPTURE(WindowFrames, opengl, std::string("opengl"))
@@ -101,13 +104,35 @@ int LongRunLevels() {
     return levels && std::atoi(levels) > 0 ? std::atoi(levels) : 500;
 }
 
+// Growth over the long run: levels won back to back in the driver, with the home window's live objects and
+// the process's memory looked at once every feature has unlocked and again at the end. Drawing each of
+// those frames on the software renderer would take hours; the drawn game's memory is the windows run's.
 void LongPlay(benchmark::State& state) {
+    const auto root = ReportFile("long-play");
+    const auto data = root.string() + ".data", answers = root.string() + ".answers";
     for (auto _ : state) {
-        auto report = RunGame(state, {"levels", "software", std::to_string(LongRunLevels())}, "levels");
-        if (!report) return;
-        for (const char* key : {"memory_before_kib", "memory_after_kib", "objects_before", "objects_after",
-                                "level_before", "level_after", "peak_kib", "errors"})
-            if (report->count(key)) state.counters[key] = std::stod(report->at(key));
+        std::filesystem::remove_all(data);
+        const int status = RunChild(
+            LUMO_DRIVE_PROGRAM, {"--data-dir", data, "--level", "45", "--seed", "1", "--now", "2026-03-05T10:00:00Z"},
+            {"SDL_VIDEODRIVER=dummy"},
+            fmt::format("home\nplay 20\nhome\nstate\nplay {}\nhome\nstate\nquit\n", LongRunLevels()), answers);
+        std::vector<engine::JsonValue> states;
+        std::ifstream in(answers);
+        for (std::string line; std::getline(in, line);)
+            if (auto answer = engine::JsonValue::Parse(line); answer.Ref().Find("objects"))
+                states.push_back(std::move(answer));
+        std::filesystem::remove_all(data);
+        std::filesystem::remove(answers);
+        if (status != 0 || states.size() != 2)
+            return state.SkipWithError(fmt::format("the long run exited with {}", status).c_str());
+        auto field = [&](std::size_t which, const char* name) {
+            auto value = states[which].Ref().Find(name);
+            return value ? value->AsDouble() : 0.0;
+        };
+        for (const char* name : {"memory", "objects", "level"}) {
+            state.counters[fmt::format("{}_before", name)] = field(0, name);
+            state.counters[fmt::format("{}_after", name)] = field(1, name);
+        }
     }
 }
 BENCHMARK(LongPlay)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -137,14 +162,14 @@ const bool budgets =
                [](const Results& r) { return WindowFigure(r, "software"); }}) &&
     AddBudget({"memory with the software renderer (peak)", "80 MB",
                [](const Results& r) -> Figure {
-                   auto peak = CounterOf(r, "LongPlay", "peak_kib");
+                   auto peak = CounterOf(r, "WindowFrames/software", "peak_kib");
                    if (!peak) return std::nullopt;
                    return std::pair{fmt::format("{:.1f} MB", *peak / 1024), *peak <= MemoryBudgetKib};
                }}) &&
     AddBudget({fmt::format("growth over {} levels (memory, objects)", LongRunLevels()), "none",
                [](const Results& r) -> Figure {
-                   auto before = CounterOf(r, "LongPlay", "memory_before_kib");
-                   auto after = CounterOf(r, "LongPlay", "memory_after_kib");
+                   auto before = CounterOf(r, "LongPlay", "memory_before");
+                   auto after = CounterOf(r, "LongPlay", "memory_after");
                    auto objectsBefore = CounterOf(r, "LongPlay", "objects_before");
                    auto objectsAfter = CounterOf(r, "LongPlay", "objects_after");
                    auto levelBefore = CounterOf(r, "LongPlay", "level_before");
