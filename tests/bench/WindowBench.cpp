@@ -112,10 +112,11 @@ void LongPlay(benchmark::State& state) {
     const auto data = root.string() + ".data", answers = root.string() + ".answers";
     for (auto _ : state) {
         std::filesystem::remove_all(data);
-        const int status = RunChild(
-            LUMO_DRIVE_PROGRAM, {"--data-dir", data, "--level", "45", "--seed", "1", "--now", "2026-03-05T10:00:00Z"},
-            {"SDL_VIDEODRIVER=dummy"},
-            fmt::format("home\nplay 20\nhome\nstate\nplay {}\nhome\nstate\nquit\n", LongRunLevels()), answers);
+        // From a fresh install, as the long-play test does: 40 levels unlock every feature first.
+        const int status =
+            RunChild(LUMO_DRIVE_PROGRAM, {"--data-dir", data, "--seed", "1", "--now", "2026-03-05T10:00:00Z"},
+                     {"SDL_VIDEODRIVER=dummy"},
+                     fmt::format("home\nplay 40\nhome\nstate\nplay {}\nhome\nstate\nquit\n", LongRunLevels()), answers);
         std::vector<engine::JsonValue> states;
         std::ifstream in(answers);
         for (std::string line; std::getline(in, line);)
