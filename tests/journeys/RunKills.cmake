@@ -1,6 +1,7 @@
 # Kills at arbitrary instants of play: each next launch starts, with the level and balances the game had
 # just before the kill or just after it, never a mixture of the two.
 # cmake -DDRIVER=... -DDATA=... -P RunKills.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/Drive.cmake)
 set(base ${DATA}-base)
 set(script ${DATA}-play.drive)
 file(REMOVE_RECURSE ${DATA} ${base})
@@ -13,21 +14,17 @@ file(WRITE ${script} "home\nstate\n${rounds}quit\n")
 
 # The fields that must move together, one string per state.
 function(balances out answers)
-    string(REGEX MATCHALL "[^\n]+" lines "${answers}")
-    set(states "")
-    foreach(line ${lines})
-        string(JSON window ERROR_VARIABLE none GET "${line}" window)
-        if(none)
-            continue()
-        endif()
+    states(found "${answers}")
+    set(rows "")
+    foreach(state ${found})
         set(fields "")
         foreach(name level coins lotus undo mixer superUndo)
-            string(JSON value GET "${line}" ${name})
+            field(value "${state}" ${name})
             string(APPEND fields "${name} ${value} ")
         endforeach()
-        list(APPEND states "${fields}")
+        list(APPEND rows "${fields}")
     endforeach()
-    set(${out} "${states}" PARENT_SCOPE)
+    set(${out} "${rows}" PARENT_SCOPE)
 endfunction()
 
 function(fail message)
