@@ -73,8 +73,6 @@ int Run(const Quillon::app::LaunchOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::sdl::TuneAllocator();
-
     Quillon::app::LaunchOptions options;
     std::vector<std::string> settings;
     std::string dataDir;

@@ -19,7 +19,6 @@
 #include "engine/content/ContentSystem.h"
 #include "engine/core/Random.h"
 #include "engine/device/FrameHost.h"
-#include "engine/sdl/SdlSystem.h"
 #include "engine/storage/Clock.h"
 #include "engine/storage/DateTime.h"
 
@@ -33,7 +32,6 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    engine::sdl::TuneAllocator();  // shots draw through SDL, which Mesa slows otherwise
     std::string dataDir, now, script;
     std::vector<std::string> settings;
     std::optional<std::uint64_t> seed;

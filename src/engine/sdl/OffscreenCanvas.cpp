@@ -30,6 +30,7 @@ OffscreenCanvas::OffscreenCanvas(int width, int height, FileLocator pictures, co
         throw DisplayError("cannot make the " + (rendererDriver.empty() ? std::string("software") : rendererDriver) +
                            " renderer: " + error);
     }
+    TuneAllocator(renderer_);
     painter_ = std::make_unique<SdlPainter>(renderer_, std::move(pictures), /*presents=*/window_ != nullptr);
 }
 

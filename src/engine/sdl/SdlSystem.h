@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+struct SDL_Renderer;
+
 namespace engine::sdl {
 
 class DisplayError : public std::runtime_error {
@@ -30,9 +32,10 @@ public:
     static std::string DisplayName();
 };
 
-// Glibc gives memory back to the system too eagerly for Mesa's software renderer, which then spends
-// most of a frame in page faults; raising the trim and mmap thresholds keeps frames fast. Call it
-// before anything allocates much.
-void TuneAllocator();
+// Glibc gives memory back to the system too eagerly for Mesa's software OpenGL, which then spends most of
+// a frame in page faults; for an OpenGL renderer this raises the trim and mmap thresholds, which keeps its
+// frames fast. Any other renderer keeps glibc's own, which give freed memory back: raised, the software
+// renderer's peak grows by all it ever freed. Called once a renderer is made; once raised, they stay.
+void TuneAllocator(SDL_Renderer* renderer);
 
 }  // namespace engine::sdl

@@ -13,6 +13,9 @@ namespace {
 
 // Metrics are read at this many pixels per em and scaled; large enough that rounding is negligible.
 constexpr int ReferenceSize = 256;
+// Text that grows or shrinks with a popup asks for a new pixel size every frame, and each size is a font of
+// its own with its glyph cache; past this many, those not used lately are closed.
+constexpr std::size_t FontsKept = 24;
 
 char32_t FirstCodePoint(const std::string& text) {
     auto byte = static_cast<unsigned char>(text.empty() ? 0 : text[0]);
@@ -40,8 +43,8 @@ TextCache::TextCache(SDL_Renderer* renderer, std::size_t budgetBytes) : renderer
 
 TextCache::~TextCache() {
     Clear();
-    for (auto& [key, font] : fonts_)
-        TTF_CloseFont(font);
+    for (auto& [key, open] : fonts_)
+        TTF_CloseFont(open.font);
 }
 
 void TextCache::Clear() {
@@ -55,7 +58,11 @@ void TextCache::Clear() {
 
 TTF_Font* TextCache::Font(render::FontFamily family, bool bold, int pixelSize, int outline) {
     FontKey key{family, bold, pixelSize, outline};
-    if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+    if (auto found = fonts_.find(key); found != fonts_.end()) {
+        found->second.lastUsed = frame_;
+        return found->second.font;
+    }
+    if (fonts_.size() >= FontsKept) CloseUnusedFonts();
     TTF_Font* font = TTF_OpenFont(FontFile(family), pixelSize);
     if (!font) throw std::runtime_error(std::string("cannot open font ") + FontFile(family) + ": " + TTF_GetError());
     // The UI places every glyph itself, so the rasterised run must not add kerning of its own.
@@ -63,8 +70,22 @@ TTF_Font* TextCache::Font(render::FontFamily family, bool bold, int pixelSize, i
     TTF_SetFontHinting(font, pixelSize == ReferenceSize ? TTF_HINTING_NONE : TTF_HINTING_LIGHT);
     if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     if (outline > 0) TTF_SetFontOutline(font, outline);
-    fonts_.emplace(key, font);
+    fonts_.emplace(key, OpenFont{font, frame_});
     return font;
+}
+
+void TextCache::CloseUnusedFonts() {
+    // Oldest first; never the reference sizes, which measure all text, nor one this frame uses.
+    std::vector<std::pair<std::uint64_t, FontKey>> order;
+    for (auto& [key, open] : fonts_)
+        if (std::get<2>(key) != ReferenceSize && open.lastUsed < frame_) order.emplace_back(open.lastUsed, key);
+    std::sort(order.begin(), order.end());
+    for (auto& [used, key] : order) {
+        if (fonts_.size() < FontsKept * 3 / 4) break;
+        auto found = fonts_.find(key);
+        TTF_CloseFont(found->second.font);
+        fonts_.erase(found);
+    }
 }
 
 render::LineMetrics TextCache::Line(const render::FontSpec& options) {

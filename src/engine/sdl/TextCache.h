@@ -57,12 +57,17 @@ private:
 
     TTF_Font* Font(render::FontFamily family, bool bold, int pixelSize, int outline);
     void Evict();
+    void CloseUnusedFonts();
 
     SDL_Renderer* renderer_;
     std::size_t budget_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
-    std::map<FontKey, TTF_Font*> fonts_;
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    std::map<FontKey, OpenFont> fonts_;
     std::map<std::tuple<render::FontFamily, bool, char32_t>, float> advances_;  // per em
     std::unordered_map<std::string, Entry> runs_;
     std::string key_;

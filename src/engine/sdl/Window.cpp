@@ -53,6 +53,7 @@ Window::Window(const Options& options) {
         SDL_DestroyWindow(window_);
         throw DisplayError("cannot draw on " + SdlSystem::DisplayName() + ": " + error);
     }
+    TuneAllocator(renderer_);
 
     if (SDL_Surface* icon = LoadIcon(options.icon)) {
         SDL_SetWindowIcon(window_, icon);
