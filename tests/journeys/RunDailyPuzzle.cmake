@@ -3,36 +3,14 @@
 # run out and is killed in the middle of the next puzzle. The second finds the three days kept, wins the
 # other 25 days of February (the tenth day's plant, then the month chest) and sees the month done. The
 # third, on 1 March, starts a new month with February complete in the calendar and the plant history.
+set(seed 3)
+include(${CMAKE_CURRENT_LIST_DIR}/Drive.cmake)
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
 if(NOT SHOTS)
     set(SHOTS ${DATA}-shots)
 endif()
 file(MAKE_DIRECTORY ${SHOTS})
-
-function(launch out now script)
-    execute_process(COMMAND ${DRIVER} --data-dir ${DATA} --seed 3 --now ${now} ${ARGN}
-        INPUT_FILE ${script} RESULT_VARIABLE status OUTPUT_VARIABLE answers ERROR_VARIABLE errors)
-    message("${answers}${errors}")
-    if(NOT status EQUAL 0)
-        file(REMOVE_RECURSE ${DATA})
-        message(FATAL_ERROR "${script} failed with status ${status}")
-    endif()
-    string(REGEX MATCHALL "[^\n]+" lines "${answers}")
-    set(states "")
-    foreach(line ${lines})
-        string(JSON window ERROR_VARIABLE none GET "${line}" window)
-        if(NOT none)
-            list(APPEND states "${line}")
-        endif()
-    endforeach()
-    set(${out} "${states}" PARENT_SCOPE)
-endfunction()
-
-function(field out state name)
-    string(JSON value GET "${state}" ${name})
-    set(${out} "${value}" PARENT_SCOPE)
-endfunction()
 
 # One day from the daily page: a past day first plays its video. `after` is what the win opens.
 function(day out label after)
@@ -100,12 +78,8 @@ endif()
 # The month paid once: 25 wins of 10 coins, the tenth day's 100 and the month chest's 300.
 list(GET secondStates 0 restarted)
 list(GET secondStates -1 monthDone)
-foreach(state restarted monthDone)
-    field(errors "${${state}}" errors)
-    if(NOT errors EQUAL 0)
-        message(FATAL_ERROR "the game raised ${errors} errors")
-    endif()
-endforeach()
+expect_no_errors("${restarted}" "after the restart")
+expect_no_errors("${monthDone}" "with the month done")
 field(coinsBefore "${restarted}" coins)
 field(coinsAfter "${monthDone}" coins)
 math(EXPR gained "${coinsAfter} - ${coinsBefore}")

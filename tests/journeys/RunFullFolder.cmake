@@ -3,6 +3,7 @@
 # game reports the writes that fail and loses nothing already saved: the next launch, with room again,
 # starts with the level and balances of before those levels or of after them, never a mixture.
 # cmake -DDRIVER=... -DDATA=... -P RunFullFolder.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/Drive.cmake)
 set(base ${DATA}-base)
 set(script ${DATA}-play.drive)
 file(REMOVE_RECURSE ${DATA} ${base})
@@ -11,25 +12,6 @@ set(options --seed 1 --now 2026-03-05T10:00:00Z)
 function(fail message)
     file(REMOVE_RECURSE ${DATA} ${base} ${script})
     message(FATAL_ERROR "${message}")
-endfunction()
-
-# The fields that must move together, one string per state answer.
-function(balances out answers)
-    string(REGEX MATCHALL "[^\n]+" lines "${answers}")
-    set(states "")
-    foreach(line ${lines})
-        string(JSON window ERROR_VARIABLE none GET "${line}" window)
-        if(none)
-            continue()
-        endif()
-        set(fields "")
-        foreach(name level coins lotus undo mixer superUndo)
-            string(JSON value GET "${line}" ${name})
-            string(APPEND fields "${name} ${value} ")
-        endforeach()
-        list(APPEND states "${fields}")
-    endforeach()
-    set(${out} "${states}" PARENT_SCOPE)
 endfunction()
 
 # A returning player who has played before, so that every file exists and has its size.

@@ -1,6 +1,7 @@
 # Kills at arbitrary instants of play: each next launch starts, with the level and balances the game had
 # just before the kill or just after it, never a mixture of the two.
 # cmake -DDRIVER=... -DDATA=... -P RunKills.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/Drive.cmake)
 set(base ${DATA}-base)
 set(script ${DATA}-play.drive)
 file(REMOVE_RECURSE ${DATA} ${base})
@@ -10,25 +11,6 @@ set(options --seed 1 --now 2026-03-05T10:00:00Z)
 set(round "tap tab-Home\nwait 0.5\ntap LevelPlayBtn\nstate\nsolve\nstate\nwait 0.5\nstate\nwait 2\nstate\nhome\nstate\n")
 string(REPEAT "${round}" 8 rounds)
 file(WRITE ${script} "home\nstate\n${rounds}quit\n")
-
-# The fields that must move together, one string per state.
-function(balances out answers)
-    string(REGEX MATCHALL "[^\n]+" lines "${answers}")
-    set(states "")
-    foreach(line ${lines})
-        string(JSON window ERROR_VARIABLE none GET "${line}" window)
-        if(none)
-            continue()
-        endif()
-        set(fields "")
-        foreach(name level coins lotus undo mixer superUndo)
-            string(JSON value GET "${line}" ${name})
-            string(APPEND fields "${name} ${value} ")
-        endforeach()
-        list(APPEND states "${fields}")
-    endforeach()
-    set(${out} "${states}" PARENT_SCOPE)
-endfunction()
 
 function(fail message)
     file(REMOVE_RECURSE ${DATA} ${base} ${script})

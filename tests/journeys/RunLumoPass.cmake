@@ -4,32 +4,9 @@
 # is claimed by hand and the game quits. The next launch comes after the season's end: the pass opens in
 # its Claim All state and pays the rest once; back home, the new day's timed-event popup comes first, and
 # once it is closed the new-season popup starts the next season from no cups.
+include(${CMAKE_CURRENT_LIST_DIR}/Drive.cmake)
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
-
-function(launch out now script)
-    execute_process(COMMAND ${DRIVER} --data-dir ${DATA} --seed 1 --now ${now} ${ARGN}
-        INPUT_FILE ${script} RESULT_VARIABLE status OUTPUT_VARIABLE answers ERROR_VARIABLE errors)
-    message("${answers}${errors}")
-    if(NOT status EQUAL 0)
-        file(REMOVE_RECURSE ${DATA})
-        message(FATAL_ERROR "${script} failed with status ${status}")
-    endif()
-    string(REGEX MATCHALL "[^\n]+" lines "${answers}")
-    set(states "")
-    foreach(line ${lines})
-        string(JSON window ERROR_VARIABLE none GET "${line}" window)
-        if(NOT none)
-            list(APPEND states "${line}")
-        endif()
-    endforeach()
-    set(${out} "${states}" PARENT_SCOPE)
-endfunction()
-
-function(field out state name)
-    string(JSON value GET "${state}" ${name})
-    set(${out} "${value}" PARENT_SCOPE)
-endfunction()
 
 set(scripts ${DATA}-scripts)
 file(MAKE_DIRECTORY ${scripts})

@@ -2,33 +2,9 @@
 # A restart after a proper quit keeps the level, the balances, the three switches and the lives timer; a
 # kill in the middle of a level leaves a folder the next launch starts from, with the level and balances
 # of just before or just after, and the lives timer still running.
+include(${CMAKE_CURRENT_LIST_DIR}/Drive.cmake)
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
-
-# Runs one launch on `script`; sets `${out}` to its last `state` answer. A launch that fails stops the test.
-function(launch out now script)
-    execute_process(COMMAND ${DRIVER} --data-dir ${DATA} --seed 1 --now ${now} ${ARGN}
-        INPUT_FILE ${script} RESULT_VARIABLE status OUTPUT_VARIABLE answers ERROR_VARIABLE errors)
-    message("${answers}${errors}")
-    if(NOT status EQUAL 0)
-        file(REMOVE_RECURSE ${DATA})
-        message(FATAL_ERROR "${script} failed with status ${status}")
-    endif()
-    string(REGEX MATCHALL "[^\n]+" lines "${answers}")
-    set(states "")
-    foreach(line ${lines})
-        string(JSON window ERROR_VARIABLE none GET "${line}" window)
-        if(NOT none)
-            list(APPEND states "${line}")
-        endif()
-    endforeach()
-    set(${out} "${states}" PARENT_SCOPE)
-endfunction()
-
-function(field out state name)
-    string(JSON value GET "${state}" ${name})
-    set(${out} "${value}" PARENT_SCOPE)
-endfunction()
 
 set(scripts ${DATA}-scripts)
 file(MAKE_DIRECTORY ${scripts})
