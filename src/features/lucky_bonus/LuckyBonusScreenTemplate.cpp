@@ -236,7 +236,8 @@ void BuildCompleteMessage(Ref<LuckyBonusScreen> screen, Ref<Object> root) {
 }
 
 void BuildToolTip(Ref<LuckyBonusScreen> screen, Ref<Object> root) {
-    auto closer = kit::Fill(root, "ToolTipClose");
+    // While the tooltip shows, this is the screen's one way to close, so it goes by that name.
+    auto closer = kit::Fill(root, "close");
     auto catcher = closer->Add<engine::ui::Image>();
     catcher->color = engine::Color::Clear();
     auto tap = closer->Add<kit::QuillonButton>();
