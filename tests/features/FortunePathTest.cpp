@@ -171,10 +171,7 @@ class FortunePathExitPanelTest : public LevelEndFixture {
 protected:
     void SetUp() override {
         LevelEndFixture::SetUp();
-        GlobalVariables::HighestUnlockedLevel = 30;
-        GlobalVariables::CurrentSelectedLevelIndex = 30;
-        Open(Window::Gameplay, ScreenType::Replace);
-        Frames(30);
+        PlayLevel(30);
     }
     engine::Ref<FortunePathExitPopUp> Panel() {
         auto popup = Live(Window::ExitConfirmationPopup);

@@ -24,6 +24,10 @@ std::string_view SpriteHolder::Name(TileType tileType) {
     return index < kNames.size() ? kNames[index] : std::string_view();
 }
 
+std::span<const std::string_view> SpriteHolder::Names() {
+    return kNames;
+}
+
 SpriteHolder::FruitSpriteData::FruitSpriteData(TileType type, std::string sprite, std::string goldSprite)
     : id(Name(type)), tileType(type), fruitSprite(std::move(sprite)), goldSpriteVariant(std::move(goldSprite)) {}
 

@@ -4,6 +4,7 @@
 // in TileType order. Pictures are content addresses ("art/tiles/Apple").
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,8 @@ public:
     };
     static constexpr int TILE_TYPE_COUNT = 58;
     static std::string_view Name(TileType tileType);
+    // Every tile type's name, in TileType order.
+    static std::span<const std::string_view> Names();
 
     struct FruitSpriteData {
         std::string id;  // the row name of tileType

@@ -183,18 +183,10 @@ Ref<CollectionManager> CollectionsPageTemplate(Ref<engine::Object> page) {
     journey->Add<engine::ui::Image>()->color = engine::Color::Clear();
     auto scroll = journey->Add<engine::ui::ScrollRect>();
     scroll->horizontal = false;
-    auto content = engine::Object::Create("Content", journey);
-    content->Rect().SetAnchors({0, 1}, {1, 1});
-    content->Rect().SetPivot({0.5f, 1});
-    content->Rect().SetAnchoredPosition({0, 0});
-    content->Rect().SetSizeDelta({0, 0});
-    auto layout = content->Add<engine::ui::VerticalLayoutGroup>();
+    auto layout = kit::ScrollColumn(scroll, journey, true);
     layout->spacing = 40;
     layout->padding = {0, 0, 80, 40};
-    layout->childAlignment = engine::ui::Align::UpperCenter;
-    content->Add<engine::ui::ContentSizeFitter>()->verticalFit = engine::ui::ContentSizeFitter::Fit::PreferredSize;
-    scroll->content = content;
-    scroll->viewport = journey;
+    auto content = layout->GetObjectRef();
     tabs->journeyPanel = journey;
 
     auto manager = content->Add<CollectionManager>();

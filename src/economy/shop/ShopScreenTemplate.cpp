@@ -107,19 +107,9 @@ engine::Ref<engine::Object> ShopScreenTemplate(engine::Ref<engine::Object> paren
     scroll->horizontal = false;
     scroll->movementType = engine::ui::ScrollRect::Movement::Elastic;
 
-    auto content = engine::Object::Create("Content", view);
-    content->Rect().SetAnchors({0, 1}, {1, 1});
-    content->Rect().SetPivot({0.5f, 1});
-    content->Rect().SetAnchoredPosition({0, 0});
-    content->Rect().SetSizeDelta({0, 0});
-    auto layout = content->Add<engine::ui::VerticalLayoutGroup>();
+    auto layout = kit::ScrollColumn(scroll, view, true);
     layout->spacing = 36;
     layout->padding = {0, 0, 20, 20};
-    layout->childAlignment = engine::ui::Align::UpperCenter;
-    auto fit = content->Add<engine::ui::ContentSizeFitter>();
-    fit->verticalFit = engine::ui::ContentSizeFitter::Fit::PreferredSize;
-    scroll->content = content;
-    scroll->viewport = view;
     popup->scrollRect = scroll;
     popup->viewPort = view;
 

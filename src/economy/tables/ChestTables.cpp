@@ -1,8 +1,9 @@
 #include "economy/tables/ChestTables.h"
 
 #include <algorithm>
-#include <array>
 #include <set>
+
+#include "board/tiles/SpriteHolder.h"
 
 namespace Quillon {
 
@@ -21,17 +22,6 @@ struct JourneyFile {
     std::map<std::string, JourneyRewardCollection> journeyRewardHolder;
     ENGINE_JSON_FIELDS(journeyRewardHolder)
 };
-
-// The tile pictures in the order of their type numbers; the journey unlocks them in this order.
-constexpr std::array<std::string_view, 58> kTileOrder = {
-    "Apple",      "Banana",     "Blueberry",    "Diamond",  "Leaf",    "MapleLeaf", "Shell",      "Blossom",
-    "Tulip",      "Drop",       "Beetle",       "Kiwi",     "Peach",   "Pumpkin",   "Feather",    "Clover",
-    "Raspberry",  "Sunflower",  "Mushroom",     "Acorn",    "Lotus",   "Woodlog",   "Rainbow",    "Bluejay",
-    "Watermelon", "Butterfly",  "Cactus",       "Lemon",    "Orange",  "Fire",      "Cherry",     "SnowFlake",
-    "Rose",       "Crocus",     "Strawberry",   "Lotus_36", "Bamboo",  "KoiFish",   "LumoStones", "Mangosteen",
-    "Bees",       "StarFruit",  "HotAirBallon", "Kite",     "Cloud",   "Thunder",   "DryLeaf",    "Boat",
-    "Swan",       "Kingfisher", "CampingTent",  "Map",      "Compass", "BackPack",  "StarFish",   "TubeSponge",
-    "SeaHorse",   "Pearl"};
 
 constexpr int kThemeCount = 24;
 
@@ -68,7 +58,7 @@ bool IsShowableCount(int count) {
 }
 
 std::span<const std::string_view> TileTypeOrder() {
-    return kTileOrder;
+    return SpriteHolder::Names();
 }
 
 ChestBase ReadChest(const TableFile& file, ChestType expected, std::string_view member) {
@@ -146,9 +136,10 @@ CollectionReward ReadJourney(const TableFile& file) {
         file.Require(entry.tileRewards.size() == wanted, Key(key),
                      *level == 0 ? "the starting collection must hold 12 tiles" : "a journey chest must hold 2 tiles");
         for (const auto& tile : entry.tileRewards) {
-            file.Require(nextTile < kTileOrder.size() && tile.rewardId == kTileOrder[nextTile], Key(key),
+            const auto order = TileTypeOrder();
+            file.Require(nextTile < order.size() && tile.rewardId == order[nextTile], Key(key),
                          "tile \"" + tile.rewardId + "\" is out of the tile order (expected \"" +
-                             std::string(nextTile < kTileOrder.size() ? kTileOrder[nextTile] : "") + "\")");
+                             std::string(nextTile < order.size() ? order[nextTile] : "") + "\")");
             ++nextTile;
         }
         journey.journeyRewardHolder.emplace_back(key, entry);

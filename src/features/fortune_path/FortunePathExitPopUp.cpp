@@ -41,15 +41,7 @@ void FortunePathExitPopUp::OnDisable() {
 }
 
 void FortunePathExitPopUp::InitMilestones(int streak) {
-    for (int i = 0; i < FortunePathGroup::kSize; ++i) {
-        auto& node = milestones[i];
-        if (!node) continue;
-        if (FortunePathGroup::IsNodeUnlocked(streak, i))
-            node->SetUnlocked();
-        else
-            node->SetLocked();
-        node->SetLevelText(FortunePathGroup::NodeNumber(streak, i));
-    }
+    FortunePathGroup::ShowMilestones(milestones, streak);
 }
 
 void FortunePathExitPopUp::InitSlider(int streak) {

@@ -16,7 +16,7 @@ namespace Quillon {
 class FortunePathExitPopUp : public PopupBase {
 public:
     engine::Ref<engine::ui::Slider> fillSlider;
-    std::array<engine::Ref<FortunePathMilestoneElement>, 3> milestones{};
+    std::array<engine::Ref<FortunePathMilestoneElement>, FortunePathGroup::kSize> milestones{};
     engine::Ref<engine::Object> quitBtn;
     engine::Ref<engine::Object> payToContinueBtn;
     engine::Ref<engine::ui::Label> coinText;

@@ -41,6 +41,18 @@ int SliderValue(int streak) {
     return Clamped(streak) % kSize;
 }
 
+void ShowMilestones(const std::array<engine::Ref<FortunePathMilestoneElement>, kSize>& milestones, int streak) {
+    for (int i = 0; i < kSize; ++i) {
+        const auto& node = milestones[i];
+        if (!node) continue;
+        if (IsNodeUnlocked(streak, i))
+            node->SetUnlocked();
+        else
+            node->SetLocked();
+        node->SetLevelText(NodeNumber(streak, i));
+    }
+}
+
 }  // namespace FortunePathGroup
 
 }  // namespace Quillon

@@ -2,6 +2,8 @@
 
 // One milestone of a fortune-path view: a locked and an unlocked look, each with the streak number.
 
+#include <array>
+
 #include "engine/scene/Object.h"
 
 namespace engine::ui {
@@ -30,6 +32,8 @@ int NodeNumber(int streak, int index);
 bool IsNodeUnlocked(int streak, int index);
 // The slider's value: the steps reached inside the group (0 to 2).
 int SliderValue(int streak);
+// Shows `streak` on a view's three milestones, both windows alike; a missing one is passed over.
+void ShowMilestones(const std::array<engine::Ref<FortunePathMilestoneElement>, kSize>& milestones, int streak);
 }  // namespace FortunePathGroup
 
 }  // namespace Quillon

@@ -31,15 +31,7 @@ void FortunePathPopUp::OnDisable() {
 }
 
 void FortunePathPopUp::InitMilestones(int streak) {
-    for (int i = 0; i < FortunePathGroup::kSize; ++i) {
-        auto& node = milestones[i];
-        if (!node) continue;
-        if (FortunePathGroup::IsNodeUnlocked(streak, i))
-            node->SetUnlocked();
-        else
-            node->SetLocked();
-        node->SetLevelText(FortunePathGroup::NodeNumber(streak, i));
-    }
+    FortunePathGroup::ShowMilestones(milestones, streak);
 }
 
 void FortunePathPopUp::InitSlider(int streak) {

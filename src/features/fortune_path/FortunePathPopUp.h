@@ -14,7 +14,7 @@ namespace Quillon {
 class FortunePathPopUp : public PopupBase {
 public:
     engine::Ref<engine::ui::Slider> fillSlider;
-    std::array<engine::Ref<FortunePathMilestoneElement>, 3> milestones{};
+    std::array<engine::Ref<FortunePathMilestoneElement>, FortunePathGroup::kSize> milestones{};
     engine::Ref<engine::ui::Label> playButtonTxt;
 
     void InitMilestones(int streak);

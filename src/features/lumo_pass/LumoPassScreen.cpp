@@ -212,7 +212,8 @@ void LumoPassScreen::CheckForCollectedTrophy() {
         return;
     }
     engine::Ref<LumoPassScreen> self(this);
-    creditPending_ = true;
+    // With every tier reached there is nothing to climb: the cups stay pending.
+    creditPending_ = currentUnlockedTier < static_cast<int>(Table().size()) - 1;
     AnimateCurrentTierProgress(currentTrophyCount + pending, [self](bool newTier) {
         if (!self) return;
         self->CreditPendingCups();

@@ -48,7 +48,7 @@ Ref<LumoPassRewardCard> RewardCard(Ref<Object> parent) {
     card->lockImg =
         kit::Picture(root, {.name = "Lock", .picture = kit::art::Icon("lock"), .at = {90, 110}, .size = {70, 70}})
             ->GetObjectRef();
-    auto claim = kit::Button(root, {.name = "claim",
+    auto claim = kit::Button(root, {.name = "claim-card",
                                     .label = "Claim",
                                     .at = {0, -kCardSize.y / 2},
                                     .tone = kit::Tone::Reward,
@@ -224,17 +224,8 @@ Ref<Object> LumoPassScreenTemplate(Ref<Object> parent) {
     auto scroll = view->Add<engine::ui::ScrollRect>();
     scroll->horizontal = false;
     scroll->movementType = engine::ui::ScrollRect::Movement::Elastic;
-    auto content = Object::Create("Content", view);
-    content->Rect().SetAnchors({0, 1}, {1, 1});
-    content->Rect().SetPivot({0.5f, 1});
-    content->Rect().SetAnchoredPosition({0, 0});
-    content->Rect().SetSizeDelta({0, 0});
-    auto layout = content->Add<engine::ui::VerticalLayoutGroup>();
-    layout->childAlignment = engine::ui::Align::UpperCenter;
-    auto fit = content->Add<engine::ui::ContentSizeFitter>();
-    fit->verticalFit = engine::ui::ContentSizeFitter::Fit::PreferredSize;
-    scroll->content = content;
-    scroll->viewport = view;
+    auto layout = kit::ScrollColumn(scroll, view, true);
+    auto content = layout->GetObjectRef();
     screen->scrollRect = scroll;
     screen->scrollContent = content;
     screen->scrollPanel = layout;

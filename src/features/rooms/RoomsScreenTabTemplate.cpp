@@ -106,18 +106,10 @@ Ref<NavigationTab> BuildRoomsPage(Ref<Object> page, std::shared_ptr<const RoomDa
     auto scroll = view->Add<CustomVerticleScrollRect>();
     scroll->horizontal = false;
     scroll->movementType = engine::ui::ScrollRect::Movement::Elastic;
-    auto content = Object::Create("Content", view);
-    content->Rect().SetAnchors({0, 1}, {1, 1});
-    content->Rect().SetPivot({0.5f, 1});
-    content->Rect().SetAnchoredPosition({0, 0});
-    content->Rect().SetSizeDelta({0, 0});
-    auto layout = content->Add<engine::ui::VerticalLayoutGroup>();
+    auto layout = kit::ScrollColumn(scroll, view, false);
     layout->spacing = 40;
     layout->padding = {0, 0, 30, 60};
-    layout->childAlignment = engine::ui::Align::UpperCenter;
-    scroll->content = content;
-    scroll->viewport = view;
-    tab->parent = content;
+    tab->parent = layout->GetObjectRef();
     return tab;
 }
 

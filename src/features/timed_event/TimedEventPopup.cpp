@@ -99,6 +99,8 @@ void TimedEventPopup::InitPopup() {
             CheckForProgression();
             const bool completed = TimedEventManager::IsCompleted();
             const bool claimed = TimedEventManager::IsClaimed();
+            // A rebuild after a change of state comes after DisableEverything, which hid the box.
+            if (!(completed && claimed)) Show(giftboxImage, true);
             if (completed && !claimed) {
                 if (claimBtn) {
                     claimBtn->SetInteractable(true);
@@ -124,6 +126,7 @@ void TimedEventPopup::InitPopup() {
             Show(overlayImage, true);
             if (overlayImage) overlayImage->SetAlpha(kOverlayAlphaNotActive);
             if (giftboxImage) giftboxImage->picture = TimedEventManager::ArtAddress(art.giftboxImage);
+            Show(giftboxImage, true);
             Show(lockImage, true);
             Show(timedEventTimerPanel, true);
             if (StartsOrEndsInTxt) StartsOrEndsInTxt->SetText("Starts In: ");

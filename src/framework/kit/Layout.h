@@ -5,6 +5,8 @@
 
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollRect.h"
 
 #include <functional>
 #include <string>
@@ -26,6 +28,11 @@ struct PictureSpec {
 };
 // A picture that catches no taps.
 engine::Ref<engine::ui::Image> Picture(engine::Ref<engine::Object> parent, PictureSpec options);
+
+// The content of a list that `scroll` moves up and down inside `view`: pinned to the view's top, as wide
+// as it, its rows in a centred column; with `fitRows` it grows with its rows.
+engine::Ref<engine::ui::VerticalLayoutGroup> ScrollColumn(engine::Ref<engine::ui::ScrollRect> scroll,
+                                                          engine::Ref<engine::Object> view, bool fitRows);
 
 // A click handler that calls `method` on `target` while it lives and does nothing after.
 template <class T>

@@ -14,10 +14,4 @@ void WindowBase::MarkClosing() {
     group->blocksRaycasts = true;
 }
 
-void WindowBase::ClearClosing() {
-    if (!closing_) return;
-    closing_ = false;
-    if (auto group = GetObject().Get<engine::ui::CanvasGroup>()) group->interactable = true;
-}
-
 }  // namespace Quillon

@@ -20,8 +20,6 @@ public:
     bool IsClosing() const { return closing_; }
     // Called by the window manager when the close of this window begins; ends its interactivity.
     void MarkClosing();
-    // Called when a hidden window is shown again, or its close was given up.
-    void ClearClosing();
 
 private:
     bool closing_ = false;

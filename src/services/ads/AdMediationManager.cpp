@@ -65,16 +65,7 @@ void AdMediationManager::Raise(const AdEventData& data) {
 }
 
 void AdMediationManager::DetachAll() {
-    // Handlers are only removed from the service they were attached to, and only while it still runs.
-    if (attachedTo_ && attachedTo_ == &AdMediation::Current()) {
-        for (auto& [event, id] : infoHandlers_)
-            event->Remove(id);
-        for (auto& [event, id] : errorHandlers_)
-            event->Remove(id);
-    }
-    infoHandlers_.clear();
-    errorHandlers_.clear();
-    attachedTo_ = nullptr;
+    handlers_.RemoveAll();
 }
 
 AdMediationManager::Units AdMediationManager::UnitsOf(Format format) {
@@ -113,7 +104,7 @@ void AdMediationManager::OnAdSdkInitialized(const AdMediationConfiguration& conf
     QuillonUtils::Log("user Country : " + country);
     // A second notice sets the formats up again without doubling any handler.
     DetachAll();
-    attachedTo_ = &AdMediation::Current();
+    handlers_.AttachToCurrent();
     SetUpInterstitial();
     SetUpRewarded();
     SetUpBanner();
@@ -121,19 +112,17 @@ void AdMediationManager::OnAdSdkInitialized(const AdMediationConfiguration& conf
 }
 
 void AdMediationManager::Attach(InfoEvent& event, InfoHandler handler) {
-    infoHandlers_.emplace_back(&event, event.Add([this, handler](const std::string& unit, const AdInfo& info) {
-        (this->*handler)(unit, info);
-    }));
+    handlers_.Add(event,
+                  [this, handler](const std::string& unit, const AdInfo& info) { (this->*handler)(unit, info); });
 }
 
 void AdMediationManager::Attach(ErrorEvent& event, ErrorHandler handler) {
-    errorHandlers_.emplace_back(&event, event.Add([this, handler](const std::string& unit, const AdError& error) {
-        (this->*handler)(unit, error);
-    }));
+    handlers_.Add(event,
+                  [this, handler](const std::string& unit, const AdError& error) { (this->*handler)(unit, error); });
 }
 
 void AdMediationManager::SetUpInterstitial() {
-    auto& callbacks = attachedTo_->interstitial;
+    auto& callbacks = handlers_.Service().interstitial;
     Attach(callbacks.loaded, &AdMediationManager::OnInterstitialLoadedEvent);
     Attach(callbacks.displayed, &AdMediationManager::OnInterstitialDisplayedEvent);
     Attach(callbacks.loadFailed, &AdMediationManager::OnInterstitialFailedEvent);
@@ -143,7 +132,7 @@ void AdMediationManager::SetUpInterstitial() {
 }
 
 void AdMediationManager::SetUpRewarded() {
-    auto& callbacks = attachedTo_->rewarded;
+    auto& callbacks = handlers_.Service().rewarded;
     Attach(callbacks.loaded, &AdMediationManager::OnRewardedAdLoadedEvent);
     Attach(callbacks.loadFailed, &AdMediationManager::OnRewardedAdFailedEvent);
     Attach(callbacks.displayFailed, &AdMediationManager::OnRewardedAdFailedToDisplayEvent);
@@ -155,7 +144,8 @@ void AdMediationManager::SetUpRewarded() {
 }
 
 void AdMediationManager::SetUpBanner() {
-    auto& callbacks = attachedTo_->banner;
+    auto& service = handlers_.Service();
+    auto& callbacks = service.banner;
     Attach(callbacks.loaded, &AdMediationManager::OnBannerAdLoadedEvent);
     Attach(callbacks.loadFailed, &AdMediationManager::OnBannerAdFailedEvent);
     Attach(callbacks.clicked, &AdMediationManager::OnBannerAdClickedEvent);
@@ -163,18 +153,18 @@ void AdMediationManager::SetUpBanner() {
     Attach(callbacks.expanded, &AdMediationManager::OnBannerAdExpandedEvent);
     Attach(callbacks.collapsed, &AdMediationManager::OnBannerAdCollapsedEvent);
     const auto& unit = adKeys.getBannerAdUnitId();
-    attachedTo_->CreateBanner(unit, engine::sdk::AdPosition::BottomCenter);
-    attachedTo_->SetBannerExtraParameter(unit, "adaptive_banner", "false");
-    attachedTo_->SetBannerBackgroundColour(unit, engine::sdk::AdColour{0, 0, 0, 1});
+    service.CreateBanner(unit, engine::sdk::AdPosition::BottomCenter);
+    service.SetBannerExtraParameter(unit, "adaptive_banner", "false");
+    service.SetBannerBackgroundColour(unit, engine::sdk::AdColour{0, 0, 0, 1});
 }
 
 void AdMediationManager::SetUpMRec() {
-    auto& callbacks = attachedTo_->mrec;
+    auto& callbacks = handlers_.Service().mrec;
     Attach(callbacks.loaded, &AdMediationManager::OnMRecAdLoadedEvent);
     Attach(callbacks.loadFailed, &AdMediationManager::OnMRecAdFailedEvent);
     Attach(callbacks.clicked, &AdMediationManager::OnMRecAdClickedEvent);
     Attach(callbacks.revenuePaid, &AdMediationManager::OnMRecAdRevenuePaidEvent);
-    attachedTo_->CreateMRec(adKeys.getMRecAdUnitId(), engine::sdk::AdPosition::BottomCenter);
+    handlers_.Service().CreateMRec(adKeys.getMRecAdUnitId(), engine::sdk::AdPosition::BottomCenter);
 }
 
 // --- Interstitial ---

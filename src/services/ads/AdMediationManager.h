@@ -15,6 +15,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/sdk/AdMediation.h"
+#include "services/ads/AdCallbackHandlers.h"
 #include "services/ads/AdEventData.h"
 #include "services/ads/AdMediationKeys.h"
 
@@ -102,8 +103,8 @@ private:
     const std::string* ChooseUnit(Format format, bool highReady, bool regularReady);
     void StoreRevenue(Format format, const std::string& unit, double revenue);
     void OnLoadFailed(Format format, const std::string& unit, const engine::sdk::AdError& error);
-    using InfoEvent = engine::sdk::SdkEvent<const std::string&, const engine::sdk::AdInfo&>;
-    using ErrorEvent = engine::sdk::SdkEvent<const std::string&, const engine::sdk::AdError&>;
+    using InfoEvent = AdCallbackHandlers::InfoEvent;
+    using ErrorEvent = AdCallbackHandlers::ErrorEvent;
     using InfoHandler = void (AdMediationManager::*)(const std::string&, const engine::sdk::AdInfo&);
     using ErrorHandler = void (AdMediationManager::*)(const std::string&, const engine::sdk::AdError&);
     // Attaches a named handler to an SDK callback and keeps the attachment, so a second set-up replaces it.
@@ -117,10 +118,7 @@ private:
 
     int initialisedHandler_ = 0;
     engine::sdk::AdMediation* initialisedOn_ = nullptr;
-    // (callbacks, handler id) of every attached handler, so that a second set-up replaces the first.
-    std::vector<std::pair<engine::sdk::SdkEvent<const std::string&, const engine::sdk::AdInfo&>*, int>> infoHandlers_;
-    std::vector<std::pair<engine::sdk::SdkEvent<const std::string&, const engine::sdk::AdError&>*, int>> errorHandlers_;
-    engine::sdk::AdMediation* attachedTo_ = nullptr;
+    AdCallbackHandlers handlers_;
 };
 
 }  // namespace Quillon

@@ -30,15 +30,7 @@ void GenericAdvertismentLoader::OnDisable() {
 }
 
 void GenericAdvertismentLoader::Detach() {
-    if (attachedTo_ && attachedTo_ == &AdMediation::Current()) {
-        for (auto& [event, id] : infoHandlers_)
-            event->Remove(id);
-        for (auto& [event, id] : errorHandlers_)
-            event->Remove(id);
-    }
-    infoHandlers_.clear();
-    errorHandlers_.clear();
-    attachedTo_ = nullptr;
+    handlers_.RemoveAll();
 }
 
 namespace {
@@ -84,7 +76,7 @@ void GenericAdvertismentLoader::LoadHigheCPMRewardedVideo() {
 void GenericAdvertismentLoader::OnAdSdkInitialized(const engine::sdk::AdMediationConfiguration& /*configuration*/) {
     // A second notice replaces the handlers of the first instead of adding to them.
     Detach();
-    attachedTo_ = &AdMediation::Current();
+    handlers_.AttachToCurrent();
     InitializeInterstitialAds();
     InitializeRewardAds();
     if (!subscribedToWins_) {
@@ -96,37 +88,27 @@ void GenericAdvertismentLoader::OnAdSdkInitialized(const engine::sdk::AdMediatio
 }
 
 void GenericAdvertismentLoader::InitializeInterstitialAds() {
-    auto& callbacks = attachedTo_->interstitial;
-    infoHandlers_.emplace_back(&callbacks.loaded,
-                               callbacks.loaded.Add([this](const std::string& unit, const AdInfo& info) {
-                                   OnInterstitialLoadedEvent(unit, info);
-                               }));
-    errorHandlers_.emplace_back(&callbacks.displayFailed,
-                                callbacks.displayFailed.Add([this](const std::string& unit, const AdError& error) {
-                                    OnInterstitialFailedToDisplayEvent(unit, error);
-                                }));
-    infoHandlers_.emplace_back(&callbacks.hidden,
-                               callbacks.hidden.Add([this](const std::string& unit, const AdInfo& info) {
-                                   OnInterstitialHiddenEvent(unit, info);
-                               }));
+    auto& callbacks = handlers_.Service().interstitial;
+    handlers_.Add(callbacks.loaded,
+                  [this](const std::string& unit, const AdInfo& info) { OnInterstitialLoadedEvent(unit, info); });
+    handlers_.Add(callbacks.displayFailed, [this](const std::string& unit, const AdError& error) {
+        OnInterstitialFailedToDisplayEvent(unit, error);
+    });
+    handlers_.Add(callbacks.hidden,
+                  [this](const std::string& unit, const AdInfo& info) { OnInterstitialHiddenEvent(unit, info); });
     LoadInterstitial();
     LoadHigheCPMInterstitial();
 }
 
 void GenericAdvertismentLoader::InitializeRewardAds() {
-    auto& callbacks = attachedTo_->rewarded;
-    infoHandlers_.emplace_back(&callbacks.loaded,
-                               callbacks.loaded.Add([this](const std::string& unit, const AdInfo& info) {
-                                   OnRewardedLoadedEvent(unit, info);
-                               }));
-    errorHandlers_.emplace_back(&callbacks.displayFailed,
-                                callbacks.displayFailed.Add([this](const std::string& unit, const AdError& error) {
-                                    OnRewardedFailedToDisplayEvent(unit, error);
-                                }));
-    infoHandlers_.emplace_back(&callbacks.hidden,
-                               callbacks.hidden.Add([this](const std::string& unit, const AdInfo& info) {
-                                   OnRewardedHiddenEvent(unit, info);
-                               }));
+    auto& callbacks = handlers_.Service().rewarded;
+    handlers_.Add(callbacks.loaded,
+                  [this](const std::string& unit, const AdInfo& info) { OnRewardedLoadedEvent(unit, info); });
+    handlers_.Add(callbacks.displayFailed, [this](const std::string& unit, const AdError& error) {
+        OnRewardedFailedToDisplayEvent(unit, error);
+    });
+    handlers_.Add(callbacks.hidden,
+                  [this](const std::string& unit, const AdInfo& info) { OnRewardedHiddenEvent(unit, info); });
     LoadRewardedVideo();
     LoadHigheCPMRewardedVideo();
 }

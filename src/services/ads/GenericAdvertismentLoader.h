@@ -12,6 +12,7 @@
 #include "engine/scene/Object.h"
 #include "engine/sdk/AdMediation.h"
 #include "framework/events/Callback.h"
+#include "services/ads/AdCallbackHandlers.h"
 
 namespace Quillon {
 
@@ -48,9 +49,7 @@ private:
 
     int initialisedHandler_ = 0;
     engine::sdk::AdMediation* initialisedOn_ = nullptr;
-    std::vector<std::pair<engine::sdk::SdkEvent<const std::string&, const engine::sdk::AdInfo&>*, int>> infoHandlers_;
-    std::vector<std::pair<engine::sdk::SdkEvent<const std::string&, const engine::sdk::AdError&>*, int>> errorHandlers_;
-    engine::sdk::AdMediation* attachedTo_ = nullptr;
+    AdCallbackHandlers handlers_;
     bool subscribedToWins_ = false;
 };
 

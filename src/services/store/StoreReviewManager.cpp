@@ -9,6 +9,7 @@
 #include "framework/state/GlobalVariables.h"
 #include "framework/utils/QuillonUtils.h"
 #include "services/remote_config/RemoteConfigManager.h"
+#include "services/remote_config/RemoteRecordFields.h"
 
 namespace Quillon {
 
@@ -21,26 +22,12 @@ std::optional<StoreReviewManager::StoreReviewData> StoreReviewManager::StoreRevi
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) return std::nullopt;
     StoreReviewData data;
-    auto readInt = [&](const char* name, int& field) {
-        auto member = json.find(name);
-        if (member == json.end()) return true;
-        if (!member->is_number_integer()) return false;
-        auto value = member->get<std::int64_t>();
-        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return false;
-        field = static_cast<int>(value);
-        return true;
-    };
-    auto readBool = [&](const char* name, bool& field) {
-        auto member = json.find(name);
-        if (member == json.end()) return true;
-        if (!member->is_boolean()) return false;
-        field = member->get<bool>();
-        return true;
-    };
-    if (!readInt("rateUsPromptInterval", data.rateUsPromptInterval) ||
-        !readInt("showRateUsPromptAt", data.showRateUsPromptAt) ||
-        !readBool("canShowRateUsPrompt_Android", data.canShowRateUsPrompt_Android) ||
-        !readBool("canShowRateUsPrompt_IOS", data.canShowRateUsPrompt_IOS))
+    using RemoteRecordFields::ReadBool;
+    using RemoteRecordFields::ReadInt;
+    if (!ReadInt(json, "rateUsPromptInterval", data.rateUsPromptInterval) ||
+        !ReadInt(json, "showRateUsPromptAt", data.showRateUsPromptAt) ||
+        !ReadBool(json, "canShowRateUsPrompt_Android", data.canShowRateUsPrompt_Android) ||
+        !ReadBool(json, "canShowRateUsPrompt_IOS", data.canShowRateUsPrompt_IOS))
         return std::nullopt;
     return data;
 }

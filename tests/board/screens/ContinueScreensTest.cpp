@@ -15,10 +15,7 @@ class ContinueScreensTest : public LevelEndFixture {
 protected:
     void SetUp() override {
         LevelEndFixture::SetUp();
-        GlobalVariables::HighestUnlockedLevel = 30;
-        GlobalVariables::CurrentSelectedLevelIndex = 30;
-        Open(Window::Gameplay, ScreenType::Replace);
-        Frames(30);
+        PlayLevel(30);
     }
     engine::Ref<OutOfSpaceScreen> Screen() { return OutOfSpaceScreen::Instance; }
     void SetCoins(int coins) {

@@ -12,10 +12,7 @@ class ExitConfirmationPopupTest : public LevelEndFixture {
 protected:
     void SetUp() override {
         LevelEndFixture::SetUp();
-        GlobalVariables::HighestUnlockedLevel = 30;
-        GlobalVariables::CurrentSelectedLevelIndex = 30;
-        Open(Window::Gameplay, ScreenType::Replace);
-        Frames(30);
+        PlayLevel(30);
         QuillEventHandler::AddListener(EventID::EVENT_ON_PLAYER_DEFEATED, {&counter, &Counter::Defeated});
     }
     void FromSettings() {

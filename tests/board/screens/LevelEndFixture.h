@@ -52,6 +52,14 @@ protected:
         EconomyFixture::TearDown();
     }
 
+    // A level in play at `level`, the player's highest, as the continue and give-up windows expect.
+    void PlayLevel(int level) {
+        GlobalVariables::HighestUnlockedLevel = level;
+        GlobalVariables::CurrentSelectedLevelIndex = level;
+        Open(Window::Gameplay, ScreenType::Replace);
+        Frames(30);
+    }
+
     void ConnectStand() {
         ScreenServices::Connections c;
         c.record = [this](std::string_view operation, const std::vector<std::string>& arguments) {

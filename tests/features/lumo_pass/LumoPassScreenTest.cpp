@@ -69,6 +69,10 @@ TEST_F(LumoPassScreenTest, CupsPastTheLastTierFillItAndNothingMovesOnceAllAreRea
     Pass(2);
     EXPECT_EQ(storage->CollectedTrophyCount(), 4);  // still pending: there is nothing left to climb
     EXPECT_EQ(storage->CurrentTrophyCount(), 133);
+    Open(Window::MainNavigation, ScreenType::Replace);
+    Frames(3);
+    EXPECT_EQ(storage->CollectedTrophyCount(), 4);  // closing the pass credits none of them either
+    EXPECT_EQ(storage->CurrentTrophyCount(), 133);
 }
 
 TEST_F(LumoPassScreenTest, EveryCardPaysOnceBetweenClaimsByHandAndTheSeasonsClaimAll) {

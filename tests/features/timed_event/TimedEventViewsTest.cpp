@@ -113,6 +113,8 @@ TEST_F(TimedEventViewsTest, AComingOrLockedEventShowsItsLockAndCountdown) {
     Play(90, 90);
     EXPECT_EQ(popup->StartsOrEndsInTxt->Text(), "Ends In: ");
     EXPECT_TRUE(Shown(popup->progressbar));
+    EXPECT_TRUE(Shown(popup->giftboxImage));
+    EXPECT_FALSE(Shown(popup->lockImage));
     popup->ClosePopup();
     Settle();
 
