@@ -83,7 +83,7 @@ foreach(name ${held})
     endif()
 endforeach()
 
-file(WRITE ${files}/play.drive "home\nstate\nplay 1\nhome\nquit\n")
+file(WRITE ${files}/play.drive "home\nstate\nplay 1\nquit\n")
 file(COPY_FILE ${settings} ${files}/settings.good)
 file(COPY_FILE ${remote} ${files}/remote.good)
 foreach(case IN LISTS cases)

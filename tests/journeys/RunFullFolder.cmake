@@ -16,7 +16,7 @@ endfunction()
 
 # A returning player who has played before, so that every file exists and has its size.
 file(WRITE ${script} "home\nplay 2\nhome\nstate\nquit\n")
-execute_process(COMMAND ${DRIVER} --data-dir ${base} ${options} --level 8 ${script}
+execute_process(COMMAND ${DRIVER} --data-dir ${base} ${options} --level 12 ${script}
     RESULT_VARIABLE status OUTPUT_VARIABLE answers ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
     fail("the returning player could not be seeded:\n${answers}${errors}")
