@@ -24,9 +24,8 @@ engine::Ref<engine::Object> GoldenTileRewardScreenTemplate(engine::Ref<engine::O
     kit::Picture(reward, {.name = "Glow", .picture = kit::art::Kit("glow"), .size = {260, 260}});
     screen->rewardImg =
         kit::Picture(reward, {.name = "Icon", .picture = kit::art::Icon("coins"), .at = {0, 20}, .size = {160, 160}});
-    // Light with an outline: it stands on the dark shade, not on a card.
-    screen->rewardCount = kit::Heading(
-        reward, {.text = "0", .at = {0, -110}, .size = {260, 90}, .fontSize = kit::type::Title, .name = "Amount"});
+    screen->rewardCount = kit::Label(
+        reward, {.text = "0", .at = {0, -95}, .size = {220, 70}, .fontSize = kit::type::Small, .name = "Amount"});
     screen->claimButton = kit::Button(root, {.name = "claim",
                                              .label = "Claim",
                                              .at = {0, -620},
