@@ -162,6 +162,28 @@ TEST_F(LuckyBonusScreenTest, TheBarKeepsEqualPicturesTogether) {
     EXPECT_EQ(LuckyBonusScreen::RewardContentPadding(1080, 2400), 369);
 }
 
+TEST_F(LuckyBonusScreenTest, ABarTileFliesAtASteadySpeedAndOneSentWhereItStandsAnnouncesNothing) {
+    struct Landings {
+        std::vector<std::string> ids;
+        void OnEvent(const EventSystem::Payload& arg) { ids.push_back(std::any_cast<std::string>(arg)); }
+    } landings;
+    auto screen = OpenScreen(1);
+    auto tile = screen->bottomTileTemplate(screen->bottomCollectionParent);
+    Frames(1);
+    tile->tileImageId = "6";
+    tile->GetObject().Rect().SetAnchoredPosition({0, 0});
+    QuillEventHandler::AddListener(EventID::EVENT_ON_TILE_ADDED_TO_BOTTOM_COLLECTION, {&landings, &Landings::OnEvent});
+    tile->TweenAnchoredPosition({0, 0}, true);
+    // 1500 units at 3000 a second: halfway after a quarter of a second, not further along as an easing would be.
+    tile->TweenAnchoredPosition({1500, 0}, true);
+    Frames(15);
+    EXPECT_NEAR(tile->GetObject().Rect().AnchoredPosition().x, 750, 60);
+    EXPECT_TRUE(landings.ids.empty());
+    Frames(20);
+    EXPECT_FLOAT_EQ(tile->GetObject().Rect().AnchoredPosition().x, 1500);
+    EXPECT_EQ(landings.ids, std::vector<std::string>{"6"});
+}
+
 TEST_F(LuckyBonusScreenTest, TheSavedRungIsShownAndClampedToTheLadder) {
     PlayerPrefWrapper::SetPlayerPrefsInt(Key::lucky_bonus_active_reward_index, 2);
     auto screen = OpenScreen(1);
@@ -176,6 +198,7 @@ TEST_F(LuckyBonusScreenTest, TheSavedRungIsShownAndClampedToTheLadder) {
         screen = OpenScreen(1);
         EXPECT_EQ(screen->currentActiveRewardIndex, 5);
         EXPECT_FALSE(screen->tileSelectionPanel->ActiveSelf());
+        EXPECT_FALSE(screen->topRewardCreative->ActiveInHierarchy()) << "no board to clear";
         EXPECT_TRUE(screen->completeMessagePanel->ActiveSelf());
         const std::string text = screen->messageText->Text();
         EXPECT_TRUE(text.starts_with("Come back after ")) << text;

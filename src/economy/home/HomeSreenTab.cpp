@@ -168,10 +168,14 @@ void HomeSreenTab::OnClickLuckyBonus() {
 void HomeSreenTab::OnClickRoomProgress() {
     int claimed = PlayerPrefWrapper::GetSecurePlayerPrefsInt(Key::room_reward_claimed, 0);
     if (NavigationHandler::Instance) NavigationHandler::Instance->ScrollNavigationTo(TabType::CustomizePlace);
-    if (claimed != 0) {
-        PlayerPrefWrapper::SetSecurePlayerPrefsInt(Key::room_reward_claimed, 0);
-        if (onNewRoom) onNewRoom();
+    if (claimed == 0) return;
+    // The rooms feature clears the claimed chest only when a next room exists, in the same step as it
+    // moves there, so that neither the last room nor a kill in between lets that chest pay twice.
+    if (onNewRoom) {
+        onNewRoom();
+        return;
     }
+    PlayerPrefWrapper::SetSecurePlayerPrefsInt(Key::room_reward_claimed, 0);
 }
 
 void HomeSreenTab::OnClickGoldenTileProgress() {

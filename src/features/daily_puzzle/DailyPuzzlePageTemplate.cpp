@@ -51,6 +51,8 @@ void ProgressRow(Ref<Object> card, CalendarViewController& calendar, const Daily
         card, {.name = "MonthProgress", .at = {0, kBarY}, .width = kBarWidth, .height = 56, .tone = kit::Tone::Reward});
     auto bar = slider->GetObjectRef()->Add<DailyPuzzleSlider>();
     bar->slider = slider;
+    // The fill's rounded head stands in for a handle: an empty month hides it, so no day looks done.
+    bar->handle = slider->fillRect;
     bar->offset = 0;
     calendar.newProgressBar = bar;
 

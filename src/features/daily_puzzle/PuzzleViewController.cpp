@@ -3,6 +3,7 @@
 #include "board/grid/GridManager.h"
 #include "economy/home/ScreenTransition.h"
 #include "engine/storage/Clock.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "features/daily_puzzle/CalendarDateItem.h"
 #include "features/daily_puzzle/DailyPuzzleData.h"
@@ -61,7 +62,11 @@ void PuzzleViewController::OnCalendarDateSelected(const EventSystem::Payload& ar
 
 void PuzzleViewController::UpdatePlayBtnView() {
     const bool unlocked = Unlocked();
-    if (playBtn) playBtn->SetInteractable(unlocked);
+    if (playBtn) {
+        playBtn->SetInteractable(unlocked);
+        // The game's buttons do not tint when switched off; a locked one is drawn grey so it asks no tap.
+        if (auto plate = playBtn->GetObject().Get<engine::ui::Image>()) plate->greyscale = !unlocked;
+    }
     if (!playBtnTxt) return;
     if (unlocked)
         playBtnTxt->SetText(DailyPuzzleRules::PlayText(selectedDate.month, selectedDate.day));

@@ -92,10 +92,11 @@ void BuildFortunePathExitPanel(engine::Ref<engine::Object> streak, engine::Ref<E
         kit::Picture(pay->GetObjectRef(),
                      {.name = "Coins", .picture = kit::art::Icon("coins"), .at = {-150, 4}, .size = {100, 100}})
             ->GetObjectRef();
-    panel->adImage =
-        kit::Picture(pay->GetObjectRef(),
-                     {.name = "Video", .picture = kit::art::Icon("play"), .at = {0, 4}, .size = {110, 110}})
-            ->GetObjectRef();
+    // Paid by a video, the button reads as the out-of-space screen's does: a play sign and "Free".
+    auto video = kit::Place(pay->GetObjectRef(), "Video", {0, 0}, {480, 170});
+    kit::Picture(video, {.name = "VideoIcon", .picture = kit::art::Icon("play"), .at = {-110, 4}, .size = {110, 110}});
+    kit::Heading(video, {.text = "Free", .at = {50, 4}, .size = {220, 90}, .name = "VideoText"});
+    panel->adImage = video;
     panel->adImage->SetActive(false);
 }
 

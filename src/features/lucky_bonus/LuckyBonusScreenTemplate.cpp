@@ -207,11 +207,11 @@ void BuildTryAgain(Ref<LuckyBonusScreen> screen, Ref<Object> root) {
 }
 
 void BuildReward(Ref<LuckyBonusScreen> screen, Ref<Object> root) {
-    auto stage = kit::Place(root, "Reward", {0, 20}, {900, 900});
+    auto stage = kit::Place(root, "Reward", {0, -40}, {900, 900});
     screen->rewardBonusParticle = Sparkles(stage, "RewardSparkles", {0, 0}, 30);
     auto image = kit::Picture(stage, {.name = "RewardImage", .at = {0, 0}, .size = {420, 420}});
     // The heading grows and goes with the reward.
-    kit::Ribbon(image->GetObjectRef(), {.name = "Won", .text = "You won!", .at = {0, 330}, .width = 640});
+    kit::Ribbon(image->GetObjectRef(), {.name = "Won", .text = "You won!", .at = {0, 290}, .width = 640});
     image->GetObject().Rect().SetLocalScale(0.0f);
     image->GetObject().SetActive(false);
     screen->rewardImg = image;
@@ -314,14 +314,15 @@ Ref<Object> LuckyBonusScreenTemplate(Ref<Object> parent) {
     screen->timerHandler = timer;
     BuildCards(screen, header);
 
-    screen->topRewardCreativeFromPos = Marker(root, "CaptionFrom", {-1400, 420});
-    screen->topRewardCreativeToPos = Marker(root, "CaptionTo", {0, 420});
-    auto caption = kit::Place(root, "Caption", {0, 420}, {1000, 100});
-    kit::Heading(caption, {.text = "Clear the board to win!", .size = {1000, 90}, .name = "CaptionText"});
-    screen->topRewardCreative = caption;
-
     auto play = kit::Fill(root, "TileSelection");
     screen->tileSelectionPanel = play;
+    // The caption goes with the board: it asks nothing of a player looking at a won reward or a finished
+    // ladder. The panel fills the window, so the markers' places hold for it.
+    screen->topRewardCreativeFromPos = Marker(root, "CaptionFrom", {-1400, 420});
+    screen->topRewardCreativeToPos = Marker(root, "CaptionTo", {0, 420});
+    auto caption = kit::Place(play, "Caption", {0, 420}, {1000, 100});
+    kit::Heading(caption, {.text = "Clear the board to win!", .size = {1000, 90}, .name = "CaptionText"});
+    screen->topRewardCreative = caption;
     BuildBoard(screen, play, content);
     BuildBar(screen, play);
 

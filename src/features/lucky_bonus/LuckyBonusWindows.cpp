@@ -1,9 +1,7 @@
 #include "features/lucky_bonus/LuckyBonusWindows.h"
 
 #include "economy/home/HomePages.h"
-#include "economy/tables/FeatureTables.h"
-#include "economy/tables/TableFile.h"
-#include "engine/core/Log.h"
+#include "economy/tables/GameTables.h"
 #include "engine/ui/Label.h"
 #include "features/lucky_bonus/LuckyBonusMenu.h"
 #include "features/lucky_bonus/LuckyBonusScreen.h"
@@ -29,12 +27,9 @@ void BuildLuckyBonusWidget(HomeSreenTab& /*home*/, engine::Ref<engine::Object> s
 }  // namespace
 
 void RegisterLuckyBonusWindows(const std::filesystem::path& contentDir) {
-    try {
-        SetLuckyBoardContent(FeatureTables::ReadLuckyBoard(TableFile::Open(contentDir / "tables", "lucky_board.json")));
-    } catch (const std::exception& error) {
-        // The content build checks the table; without it the window opens on an empty board.
-        engine::Log::Error(std::string("lucky board: ") + error.what());
-    }
+    // The game's one checked copy of the tables: a broken board stops the launch with its name, as every
+    // other table does, instead of opening the window on an empty board.
+    SetLuckyBoardContent(GameTables::Shared(contentDir)->luckyBoard);
     RegisterWindowTemplate(Window::LuckyBonusScreen, LuckyBonusScreenTemplate);
     HomePages::RegisterWidget(HomePages::Widget::LuckyBonus, BuildLuckyBonusWidget);
 }

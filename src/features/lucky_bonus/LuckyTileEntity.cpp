@@ -1,7 +1,6 @@
 #include "features/lucky_bonus/LuckyTileEntity.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "engine/tween/TransformTweens.h"
@@ -73,8 +72,10 @@ void LuckyTileEntity::TweenAnchoredPosition(engine::Vec2 endPos, bool announce) 
     const float dy = endPos.y - from.y;
     const float squared = dx * dx + dy * dy;
     if (squared < 1e-10f) return;
-    const float seconds = std::sqrt(squared) / static_cast<float>(std::max(unitsPerSecondToMoveTile, 1));
-    auto move = engine::tween::AnchorPos(GetObjectRef(), endPos, seconds);
+    // A steady speed, the same for a short hop and a long flight: the tween is measured in units a second.
+    auto move =
+        engine::tween::AnchorPos(GetObjectRef(), endPos, static_cast<float>(std::max(unitsPerSecondToMoveTile, 1)))
+            .SetSpeedBased();
     if (!announce) return;
     engine::Ref<LuckyTileEntity> self(this);
     move.OnComplete([self] {

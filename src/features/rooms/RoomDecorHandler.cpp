@@ -125,6 +125,8 @@ void RoomDecorHandler::SetCurrentRoomId() {
         fmt::format("Room {} is not in the room list; room {} is used", stored, currentActiveRoomId));
     if (StorageManager::Instance()) StorageManager::Instance()->UpdateRoomId(currentActiveRoomId);
     if (RoomDataManager::Instance) RoomDataManager::Instance->LoadCurrentRoomData();
+    // Views that read the stored id before it was mended show the room again.
+    Raise(EventID::EVENT_REFRESH_ROOM_PROGRESS);
 }
 
 void RoomDecorHandler::LoadCurrentRoom() {

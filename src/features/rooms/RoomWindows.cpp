@@ -17,15 +17,13 @@ namespace Quillon {
 
 namespace {
 
-// The home page's room button, after it cleared the claimed chest: on to the next room, or at the
-// last room nowhere, with the chest left claimed so it cannot pay twice.
+// The home page's room button with a claimed chest: on to the next room, clearing the chest; at the last
+// room nowhere, with the chest left claimed so that it cannot pay twice.
 void AdvanceFromHome() {
     auto handler = RoomDecorHandler::Instance;
-    if (handler && handler->CanAdvance()) {
-        handler->SetNewRoom();
-        return;
-    }
-    PlayerPrefWrapper::SetSecurePlayerPrefsInt(PlayerPrefWrapper::PlayerPrefKeys::room_reward_claimed, 1);
+    if (!handler || !handler->CanAdvance()) return;
+    PlayerPrefWrapper::SetSecurePlayerPrefsInt(PlayerPrefWrapper::PlayerPrefKeys::room_reward_claimed, 0);
+    handler->SetNewRoom();
 }
 
 }  // namespace

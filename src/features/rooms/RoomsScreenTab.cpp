@@ -52,10 +52,6 @@ void RoomItemView::SetView(const RoomData::Room& room, RoomProgressStep roomProg
         roomRenderImage->greyscale = roomProgressStep == RoomProgressStep::Locked;
     }
     EnableView(roomProgressStep);
-    if (goButton) {
-        int current = RoomDecorHandler::Instance ? RoomDecorHandler::Instance->currentActiveRoomId : 0;
-        goButton->SetActive(roomId == current && RoomDecorHandler::Instance->CanAdvance());
-    }
     if (progressSlider) {
         progressSlider->SetRange(0, static_cast<float>(std::max(maxValue, 1)));
         progressSlider->SetValueWithoutNotify(static_cast<float>(progress));
@@ -171,7 +167,12 @@ void RoomsScreenTab::Walk(bool create) {
             if (i >= roomList.size()) break;
             card = roomList[i];
         }
-        if (card) card->SetView(room, state, done, total);
+        if (!card) continue;
+        card->SetView(room, state, done, total);
+        // The saved room, not the decor page's: this page's first frame may come before that page has
+        // loaded its room.
+        if (card->goButton)
+            card->goButton->SetActive(room.RoomId == record.RoomId && record.RoomId < roomData->RoomCount());
     }
 }
 

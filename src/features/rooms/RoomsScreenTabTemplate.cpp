@@ -53,7 +53,7 @@ Ref<Object> RoomCardTemplate(Ref<Object> parent) {
     shade->color = {0.29f, 0.17f, 0.09f, 0.45f};
     shade->raycastTarget = false;
     kit::Picture(lock, {.name = "Lock", .picture = kit::art::Icon("lock"), .at = {0, 40}, .size = {240, 240}});
-    kit::Body(lock, {.text = "Finish the room before to open this one.",
+    kit::Body(lock, {.text = "Finish the room before this one to open it.",
                      .at = {0, -405},
                      .size = {860, 110},
                      .name = "LockedText"});
@@ -73,17 +73,19 @@ Ref<Object> RoomCardTemplate(Ref<Object> parent) {
                            .onClick = kit::Call(view, &RoomItemView::OnClickGoBtn)});
     view->progressPanel = progress;
 
-    // Complete: visit the room again, and from the current one move on.
+    // Complete: visit the room again, and from the current one move on. A card without the way on
+    // shows its visit button alone, in the middle.
     auto complete = kit::Place(card, "Complete", {0, -405}, {900, 160});
+    auto row = complete->Add<engine::ui::HorizontalLayoutGroup>();
+    row->spacing = 60;
+    row->childAlignment = engine::ui::Align::MiddleCenter;
     kit::Button(complete, {.name = "view",
                            .label = "Visit",
-                           .at = {-200, 0},
                            .tone = kit::Tone::Second,
                            .size = {340, 150},
                            .onClick = kit::Call(view, &RoomItemView::OnClickViewBtn)});
     auto next = kit::Button(complete, {.name = "nextRoom",
                                        .label = "Next Room",
-                                       .at = {200, 0},
                                        .size = {360, 150},
                                        .fontSize = kit::type::Small + 6,
                                        .onClick = kit::Call(view, &RoomItemView::OnClickGoBtn)});

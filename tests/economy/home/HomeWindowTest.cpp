@@ -309,8 +309,10 @@ TEST_F(HomeWindowTest, PlayButtonTextTimerRestartsAndRoomProgress) {
     PlayerPrefWrapper::SetSecurePlayerPrefsInt(Key::room_reward_claimed, 1);
     home->OnClickRoomProgress();
     EXPECT_EQ(newRooms, 1);
-    EXPECT_EQ(PlayerPrefWrapper::GetSecurePlayerPrefsInt(Key::room_reward_claimed, 7), 0);
+    // Without the rooms feature the button clears the claimed chest itself.
     HomeSreenTab::onNewRoom = {};
+    home->OnClickRoomProgress();
+    EXPECT_EQ(PlayerPrefWrapper::GetSecurePlayerPrefsInt(Key::room_reward_claimed, 7), 0);
 }
 
 TEST_F(HomeWindowTest, DeveloperButtonsExistOnlyInTheDevelopmentBuildAndFeedTheirWidgets) {

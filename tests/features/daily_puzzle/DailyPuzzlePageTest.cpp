@@ -5,6 +5,7 @@
 #include "economy/home/HomeFixture.h"
 #include "economy/home/TopBarUi.h"
 #include "economy/settings/SettingPopupServices.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "features/daily_puzzle/CalendarViewController.h"
@@ -94,7 +95,9 @@ TEST_F(DailyPuzzlePageTest, TheCalendarOpensOnTodayAndNamesItOnThePlayButton) {
 
 TEST_F(DailyPuzzlePageTest, ThePuzzlesOpenAtLevelEleven) {
     OpenHome(10);
+    auto plate = View()->playBtn->GetObject().Get<engine::ui::Image>();
     EXPECT_FALSE(View()->playBtn->Interactable());
+    EXPECT_TRUE(plate->greyscale) << "a locked button does not look tappable";
     EXPECT_EQ(View()->playBtnTxt->Text(), "Unlocks at level 11");
     View()->OnClickPlayPuzzle();
     Frames(30);
@@ -102,6 +105,7 @@ TEST_F(DailyPuzzlePageTest, ThePuzzlesOpenAtLevelEleven) {
     GlobalVariables::HighestUnlockedLevel = 11;
     View()->UpdatePlayBtnView();
     EXPECT_TRUE(View()->playBtn->Interactable());
+    EXPECT_FALSE(plate->greyscale);
 }
 
 TEST_F(DailyPuzzlePageTest, APastDayIsChosenByTapAndCostsAVideo) {
@@ -180,6 +184,7 @@ TEST_F(DailyPuzzlePageTest, TheBarAndPlantsFollowTheDaysDone) {
     OpenHome(12);
     auto calendar = Calendar();
     EXPECT_NEAR(calendar->newProgressBar->slider->Value(), 10.857f, 0.01f);
+    EXPECT_TRUE(calendar->newProgressBar->slider->fillRect->ActiveInHierarchy());
     EXPECT_TRUE(Shown("Plant2/Lit"));
     EXPECT_FALSE(Shown("Plant2/Locked"));
     EXPECT_FALSE(Shown("Plant3/Lit"));
@@ -188,6 +193,9 @@ TEST_F(DailyPuzzlePageTest, TheBarAndPlantsFollowTheDaysDone) {
     calendar->MonthPrev();
     EXPECT_FALSE(Shown("Plant1/Lit")) << "December 2026 has no entry";
     EXPECT_EQ(calendar->newProgressBar->slider->Value(), 0) << "and shows an empty bar";
+    EXPECT_FALSE(calendar->newProgressBar->slider->fillRect->ActiveInHierarchy());
+    calendar->MonthNext();
+    EXPECT_TRUE(calendar->newProgressBar->slider->fillRect->ActiveInHierarchy());
 }
 
 TEST_F(DailyPuzzlePageTest, AMonthDoneSaysSoInPlaceOfThePlayButton) {

@@ -117,6 +117,20 @@ TEST_F(RoomCompletionTest, AtTheLastRoomAnAdvanceChangesNothingAndTheChestPaysOn
     EXPECT_TRUE(Stack().empty());
     EXPECT_EQ(Coins(), coins);
     EXPECT_EQ(CountRoomRecorded("RecordRoomCompleted:6"), 1);
+
+    // The progress widget's claimed state at the last room: nothing comes next, and its button is off.
+    auto& decor = dynamic_cast<DecorSreenTab&>(*NavigationHandler::Instance->dasboardScreens[1]);
+    auto progress = decor.roomProgress;
+    progress->ShowRoomsProgress({});
+    EXPECT_FALSE(progress->currentRoomProgressPanel->ActiveSelf());
+    EXPECT_TRUE(progress->newRoomTextPanel->ActiveSelf());
+    EXPECT_EQ(progress->newroomText->Text(), "Coming Soon");
+    EXPECT_FALSE(progress->button->Interactable());
+    EXPECT_EQ(progress->buttonImg->picture, progress->greyButton);
+    progress->OnClickNextRoom();
+    Frames(30);
+    EXPECT_EQ(Claimed(), 1);
+    EXPECT_EQ(Handler()->currentActiveRoomId, 6);
 }
 
 TEST_F(RoomCompletionTest, AHomeWindowLeftBeforeItsChestOpenedOpensItNextTime) {
@@ -148,6 +162,12 @@ TEST_F(RoomCompletionTest, AStoredRoomPastTheListIsTheLastRoom) {
     EXPECT_EQ(StorageManager::Instance()->CurrentRoomId(), 6);
     EXPECT_EQ(RoomDataManager::Instance->CurrentRoomFileData().RoomId, 6);
     EXPECT_TRUE(Handler()->currentActiveDecorRoom);
+    // The rooms page, built before the id was mended, shows the last room in progress.
+    auto& cards = dynamic_cast<RoomsScreenTab&>(*NavigationHandler::Instance->dasboardScreens[0]).roomList;
+    ASSERT_EQ(cards.size(), 6u);
+    EXPECT_TRUE(cards[5]->progressPanel->ActiveSelf());
+    EXPECT_FALSE(cards[5]->bottomPanel->ActiveSelf());
+    EXPECT_TRUE(cards[4]->bottomPanel->ActiveSelf());
 }
 
 TEST_F(RoomCompletionTest, EntriesOfUnknownItemsOrOptionsCountForNothing) {
@@ -177,6 +197,8 @@ TEST_F(RoomCompletionTest, TheRoomViewReplaysAFinishedRoomAndTakesNoTaps) {
     GlobalVariables::newRoomIdContainer = {1, 3, 5};
     auto& cards = dynamic_cast<RoomsScreenTab&>(*NavigationHandler::Instance->dasboardScreens[0]).roomList;
     ASSERT_TRUE(cards[0]->bottomPanel->ActiveSelf());
+    // Built before the decor page's first frame, the cards still know which room is the current one.
+    EXPECT_FALSE(cards[0]->goButton->ActiveSelf());
     cards[0]->OnClickViewBtn();
     Frames(10);
     auto view = RoomViewScreen::Instance;
