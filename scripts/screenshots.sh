@@ -67,6 +67,9 @@ tap store
 until StorePopup
 wait 1
 shot StorePopup
+tap more
+wait 1
+shot StorePopup-More
 home
 tap bank
 until CoinBankPopup
