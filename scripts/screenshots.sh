@@ -204,7 +204,7 @@ home
 tap LevelPlayBtn
 solve
 until ChestRewardScreen
-wait 1
+wait 4
 shot ChestRewardScreen
 EOF
 
