@@ -53,6 +53,9 @@ shot MainNavigation-CustomizePlace
 tap tab-DailyPuzzle
 wait 1
 shot MainNavigation-DailyPuzzle
+tap PrevMonth
+wait 2
+shot MainNavigation-DailyPuzzle-PastMonth
 tap tab-Collections
 wait 1
 shot MainNavigation-Collections
