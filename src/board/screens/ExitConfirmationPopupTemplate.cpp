@@ -57,10 +57,14 @@ engine::Ref<engine::Object> ExitConfirmationPopupTemplate(engine::Ref<engine::Ob
         kit::Picture(pay->GetObjectRef(),
                      {.name = "Coins", .picture = kit::art::Icon("coins"), .at = {-150, 4}, .size = {100, 100}})
             ->GetObjectRef();
+    // The video stands where the coins do, and says what it costs, as on the out-of-space screen.
     popup->adImage =
         kit::Picture(pay->GetObjectRef(),
-                     {.name = "Video", .picture = kit::art::Icon("play"), .at = {0, 4}, .size = {110, 110}})
+                     {.name = "Video", .picture = kit::art::Icon("play"), .at = {-150, 4}, .size = {110, 110}})
             ->GetObjectRef();
+    kit::Heading(
+        popup->adImage,
+        {.text = "Free", .at = {190, 0}, .size = {260, 110}, .fontSize = kit::type::Button, .name = "VideoLabel"});
     popup->adImage->SetActive(false);
     kit::Label(panel, {.text = "Keep playing",
                        .at = {0, -400},

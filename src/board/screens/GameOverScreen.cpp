@@ -150,12 +150,14 @@ void GameOverScreen::GiveReward() {
         buildCurrencyRewardTxt->SetText(std::to_string(QuillonConfig::WIN_REWARD_BUILD_CURRENCY_COUNT));
     if (Level() < QuillonConfig::TROPHY_REWARD_LEVEL) {
         canShowTrophy = false;
+        PlaceRewards(*this, false);
         return;
     }
     int trophies = ScreenRules::TrophiesForAttempt(ScreenServices::GetNoOfAttempts());
     if (auto storage = StorageManager::Instance()) storage->AddCollectedTrophy(trophies);
     if (trophyRewardTxt) trophyRewardTxt->SetText(std::to_string(trophies));
     canShowTrophy = true;
+    PlaceRewards(*this, true);
 }
 
 void GameOverScreen::UpdateUIOfPanel() {
@@ -163,6 +165,7 @@ void GameOverScreen::UpdateUIOfPanel() {
         StartRoutine(SetupSlidersProgressForLevelChest());
         return;
     }
+    PlaceEndButtons(*this, false, true);
     ShowHomeButton();
     ShowDailyPuzzleCompletedTxt();
 }
@@ -182,6 +185,7 @@ void GameOverScreen::ShowButtons() {
 void GameOverScreen::ButtonStep() {
     ++buttonSteps_;
     auto plan = ScreenRules::PlanButtons(GlobalVariables::SelectedGameType, Level());
+    PlaceEndButtons(*this, plan.showContinue, plan.showHome);
     if (plan.showContinue) {
         if (contiueButton) {
             auto button = contiueButton;
@@ -248,7 +252,8 @@ void GameOverScreen::SetupRewardMultiplierBasedOnTheRegionAndUserType() {
                             }
                             if (!self) return;
                             self->isRewardButtonInstantiated = true;
-                            PlaceRewardMultiplier(*self, instance);
+                            auto plan = ScreenRules::PlanButtons(GlobalVariables::SelectedGameType, self->Level());
+                            PlaceRewardMultiplier(*self, instance, plan.showHome);
                         });
 }
 

@@ -168,7 +168,11 @@ private:
 };
 
 engine::Ref<engine::Object> GameOverScreenTemplate(engine::Ref<engine::Object> parent);
-// Lays the button row out for three once the reward multiplier has joined it between Home and Continue.
-void PlaceRewardMultiplier(GameOverScreen& screen, engine::Ref<engine::Object> multiplier);
+// Centres the reward row on what it shows: coins and lotus, and the trophies when they are won.
+void PlaceRewards(GameOverScreen& screen, bool withTrophy);
+// Lays the button row out for what it will show: Continue alone, Home alone, or both side by side.
+void PlaceEndButtons(GameOverScreen& screen, bool withContinue, bool withHome);
+// Lays the button row out again once the reward multiplier has joined it, left of Continue.
+void PlaceRewardMultiplier(GameOverScreen& screen, engine::Ref<engine::Object> multiplier, bool withHome);
 
 }  // namespace Quillon

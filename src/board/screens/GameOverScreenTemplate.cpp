@@ -166,16 +166,30 @@ engine::Ref<engine::Object> GameOverScreenTemplate(engine::Ref<engine::Object> p
     return root;
 }
 
-void PlaceRewardMultiplier(GameOverScreen& screen, engine::Ref<engine::Object> multiplier) {
+void PlaceRewards(GameOverScreen& screen, bool withTrophy) {
+    // Without the trophies the two left would stand off centre, with an empty place on the right.
+    const float step = withTrophy ? 290.0f : 145.0f;
+    if (screen.rewardCoin) screen.rewardCoin->GetObject().Rect().SetAnchoredPosition({-step, 0});
+    if (screen.rewardCurrency)
+        screen.rewardCurrency->GetObject().Rect().SetAnchoredPosition({withTrophy ? 0.0f : step, 0});
+}
+
+void PlaceEndButtons(GameOverScreen& screen, bool withContinue, bool withHome) {
+    const bool both = withContinue && withHome;
+    if (screen.homebutton) screen.homebutton->Rect().SetAnchoredPosition({both ? -240.0f : 0.0f, 0});
+    if (screen.contiueButton) screen.contiueButton->Rect().SetAnchoredPosition({both ? 240.0f : 0.0f, 0});
+}
+
+void PlaceRewardMultiplier(GameOverScreen& screen, engine::Ref<engine::Object> multiplier, bool withHome) {
     // The row shrinks a little and Home and Continue move apart, so the three stand side by side with no
-    // button over another and each still at least a control high.
+    // button over another and each still at least a control high; without Home the two share the row.
     if (!multiplier || !screen.homebutton) return;
     auto row = screen.homebutton->Parent();
     if (!row) return;
     row->Rect().SetLocalScale(0.8f);
     screen.homebutton->Rect().SetAnchoredPosition({-450, 0});
-    if (screen.contiueButton) screen.contiueButton->Rect().SetAnchoredPosition({450, 0});
-    multiplier->Rect().SetAnchoredPosition({0, 0});
+    if (screen.contiueButton) screen.contiueButton->Rect().SetAnchoredPosition({withHome ? 450.0f : 280.0f, 0});
+    multiplier->Rect().SetAnchoredPosition({withHome ? 0.0f : -280.0f, 0});
     multiplier->Rect().SetLocalScale(0.87f);
 }
 

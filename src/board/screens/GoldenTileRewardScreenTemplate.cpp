@@ -10,7 +10,10 @@ engine::Ref<engine::Object> GoldenTileRewardScreenTemplate(engine::Ref<engine::O
     auto screen = root->Add<GoldenTileRewardScreen>();
     auto dim = kit::Fill(root, "Backdrop");
     auto shade = dim->Add<engine::ui::Image>();
+    // Darker than a popup's: the screen has no card of its own, and the home window's golden meter and
+    // play button would otherwise read through around the reward and the Claim button.
     shade->color = kit::palette::Backdrop;
+    shade->color.a = 0.95f;
     screen->transparentBgCanvasGroup = ScreenParts::Group(dim, 0);
     screen->bgParticleEffect = ScreenParts::Confetti(root);
     screen->bgParticleEffect->looping = true;
@@ -24,7 +27,8 @@ engine::Ref<engine::Object> GoldenTileRewardScreenTemplate(engine::Ref<engine::O
     kit::Picture(reward, {.name = "Glow", .picture = kit::art::Kit("glow"), .size = {260, 260}});
     screen->rewardImg =
         kit::Picture(reward, {.name = "Icon", .picture = kit::art::Icon("coins"), .at = {0, 20}, .size = {160, 160}});
-    screen->rewardCount = kit::Label(
+    // Light with an outline: the amount stands on the dark shade, not on a card.
+    screen->rewardCount = kit::Heading(
         reward, {.text = "0", .at = {0, -95}, .size = {220, 70}, .fontSize = kit::type::Small, .name = "Amount"});
     screen->claimButton = kit::Button(root, {.name = "claim",
                                              .label = "Claim",

@@ -44,18 +44,21 @@ void SdlPainter::BeginFrame(Color clear) {
     SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    barCount_ = 0;
     if (box_.x >= 0.5f) {
-        SDL_FRect bars[2] = {
-            {0, 0, box_.x, static_cast<float>(height)},
-            {box_.x + box_.width, 0, static_cast<float>(width) - box_.x - box_.width, static_cast<float>(height)}};
-        SDL_RenderFillRectsF(renderer_, bars, 2);
+        bars_[0] = {0, 0, box_.x, static_cast<float>(height)};
+        bars_[1] = {box_.x + box_.width, 0, static_cast<float>(width) - box_.x - box_.width,
+                    static_cast<float>(height)};
+        barCount_ = 2;
     } else if (box_.y >= 0.5f) {
-        SDL_FRect bars[2] = {
-            {0, 0, static_cast<float>(width), box_.y},
-            {0, box_.y + box_.height, static_cast<float>(width), static_cast<float>(height) - box_.y - box_.height}};
-        SDL_RenderFillRectsF(renderer_, bars, 2);
+        bars_[0] = {0, 0, static_cast<float>(width), box_.y};
+        bars_[1] = {0, box_.y + box_.height, static_cast<float>(width),
+                    static_cast<float>(height) - box_.y - box_.height};
+        barCount_ = 2;
     }
-    // Nothing the game draws reaches the bars.
+    FillBars();
+    target_ = {static_cast<float>(width), static_cast<float>(height)};
+    // Nothing the game draws reaches the bars, except a backdrop over the whole canvas (DrawTriangles).
     clips_.push_back({box_.x, box_.y, box_.width, box_.height});
     ApplyClip();
 }
@@ -170,10 +173,17 @@ void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
 
     if (auto quad = AsUprightQuad(batch, box_); quad && CoversBothHalves(batch.indices)) {
         SDL_Color tint = ToSdl(batch.vertices[0].color);
+        const bool fillsCanvas = FillsCanvas(quad->to);
         if (!texture) {
             SDL_SetRenderDrawBlendMode(renderer_, blend);
             SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
             SDL_RenderFillRectF(renderer_, &quad->to);
+            // A dim over the whole canvas dims the bars with it.
+            if (fillsCanvas) {
+                SDL_RenderSetClipRect(renderer_, nullptr);
+                FillBars();
+                ApplyClip();
+            }
             return;
         }
         int width = 0, height = 0;
@@ -184,6 +194,25 @@ void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
         from.h = static_cast<int>(std::lround((1 - quad->v1) * height)) - from.y;
         if (from.w > 0 && from.h > 0) {
             SDL_SetTextureBlendMode(texture, blend);
+            if (fillsCanvas) {
+                // A screen's backdrop, enlarged to cover the window and darkened, fills the bars, so a window
+                // of another shape shows the scene around the game rather than black.
+                SDL_SetTextureColorMod(texture, static_cast<std::uint8_t>(tint.r * kBarShade),
+                                       static_cast<std::uint8_t>(tint.g * kBarShade),
+                                       static_cast<std::uint8_t>(tint.b * kBarShade));
+                SDL_SetTextureAlphaMod(texture, tint.a);
+                float cover = std::max(target_.x / box_.width, target_.y / box_.height);
+                SDL_FRect around{(target_.x - box_.width * cover) / 2, (target_.y - box_.height * cover) / 2,
+                                 box_.width * cover, box_.height * cover};
+                for (int bar = 0; bar < barCount_; ++bar) {
+                    SDL_Rect clip{
+                        static_cast<int>(std::floor(bars_[bar].x)), static_cast<int>(std::floor(bars_[bar].y)),
+                        static_cast<int>(std::ceil(bars_[bar].width)), static_cast<int>(std::ceil(bars_[bar].height))};
+                    SDL_RenderSetClipRect(renderer_, &clip);
+                    SDL_RenderCopyF(renderer_, texture, &from, &around);
+                }
+                ApplyClip();
+            }
             SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(texture, tint.a);
             SDL_RenderCopyF(renderer_, texture, &from, &quad->to);
@@ -210,6 +239,21 @@ void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
     else
         SDL_SetRenderDrawBlendMode(renderer_, blend);
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), count, indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void SdlPainter::FillBars() {
+    // In the colour and blend set last.
+    for (int bar = 0; bar < barCount_; ++bar) {
+        SDL_FRect rect{bars_[bar].x, bars_[bar].y, bars_[bar].width, bars_[bar].height};
+        SDL_RenderFillRectF(renderer_, &rect);
+    }
+}
+
+bool SdlPainter::FillsCanvas(const SDL_FRect& to) const {
+    // Only at the top level: a full rectangle inside a scrolled or clipped part is no backdrop.
+    if (barCount_ == 0 || clips_.size() != 1) return false;
+    return to.x <= box_.x + 0.5f && to.y <= box_.y + 0.5f && to.x + to.w >= box_.x + box_.width - 0.5f &&
+           to.y + to.h >= box_.y + box_.height - 0.5f;
 }
 
 void SdlPainter::DrawText(const render::TextRun& run) {

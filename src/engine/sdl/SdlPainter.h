@@ -1,8 +1,9 @@
 #pragma once
 
 // The Painter on an SDL_Renderer: the canvas letterboxed into whatever the renderer draws to (the
-// window, or a texture for a capture), triangles through SDL_RenderGeometry with pictures rasterised
-// for the real pixel size, nested clips, and text runs from the game's two fonts.
+// window, or a texture for a capture), its bars filled by the screen's darkened backdrop, triangles through
+// SDL_RenderGeometry with pictures rasterised for the real pixel size, nested clips, and text runs from the game's two
+// fonts.
 
 #include "engine/core/ContentFiles.h"
 #include "engine/device/Device.h"
@@ -16,6 +17,7 @@
 
 struct SDL_Renderer;
 struct SDL_Vertex;
+struct SDL_FRect;
 
 namespace engine::sdl {
 
@@ -45,7 +47,12 @@ public:
     PictureCache& Pictures() { return pictures_; }
 
 private:
+    static constexpr float kBarShade = 0.55f;  // how bright a backdrop shows in the bars
+
     void ApplyClip();
+    void FillBars();
+    // Whether a rectangle in pixels covers the whole canvas, at the top level of a frame with bars.
+    bool FillsCanvas(const SDL_FRect& to) const;
 
     SDL_Renderer* renderer_;
     PictureCache pictures_;
@@ -53,6 +60,9 @@ private:
     bool presents_;
     render::Letterbox box_;
     std::vector<Rect> clips_;  // pixels, y down, already intersected
+    Vec2 target_;              // the target's size in pixels
+    Rect bars_[2]{};           // the letterbox's bars in pixels, when the target is not the canvas's shape
+    int barCount_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

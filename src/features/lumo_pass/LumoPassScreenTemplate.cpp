@@ -6,6 +6,7 @@
 #include "features/lumo_pass/LumoPassWindows.h"
 #include "framework/kit/Kit.h"
 #include "framework/timers/TimerHandler.h"
+#include "framework/widgets/RoundedRect.h"
 
 namespace Quillon {
 
@@ -130,9 +131,12 @@ Ref<LumoPassLevelItem> TierRow(Ref<Object> parent) {
     row->plus = [](Ref<Object> where) { return PlusSign(where, false); };
     row->goldenPlus = [](Ref<Object> where) { return PlusSign(where, true); };
 
+    // Rounded as the shelf's card is, so the shade does not stand out past its corners.
     auto cover = kit::Place(root, "LockedCover", {kCardsX, 0}, {800, kRowHeight - 24});
-    auto shade = cover->Add<engine::ui::Image>();
-    shade->color = kit::Rgb(0x6b4a2e, 0.35f);
+    auto shade = cover->Add<RoundedRect>();
+    shade->fillColor = kit::Rgb(0x6b4a2e, 0.35f);
+    shade->roundedValue = 44;
+    shade->enableBorder = false;
     shade->raycastTarget = false;
     row->lockedCardPanel = cover;
 

@@ -72,9 +72,10 @@ engine::Ref<engine::Object> TimedEventPopupTemplate(engine::Ref<engine::Object> 
     live->SetActive(false);
 
     // The countdown.
+    // The caption ends clear of the clock, which overhangs the pill's left end.
     auto timer = kit::Place(panel, "TimerPanel", {0, -10}, {820, 120});
     popup->StartsOrEndsInTxt = kit::Label(timer, {.text = "Ends In: ",
-                                                  .at = {-180, 0},
+                                                  .at = {-240, 0},
                                                   .size = {380, 90},
                                                   .align = engine::ui::Align::MiddleRight,
                                                   .name = "StartsOrEndsIn"});

@@ -66,7 +66,9 @@ Ref<QuillonButton> Button(Ref<engine::Object> parent, ButtonSpec options) {
                        .size = {textWidth, face.y},
                        .fontSize = options.fontSize,
                        .name = "Label"});
-    return MakeButton(root, plate, std::move(options.onClick));
+    auto button = MakeButton(root, plate, std::move(options.onClick));
+    button->greyWhenLocked = true;
+    return button;
 }
 
 Ref<engine::ui::Label> LabelOf(const Ref<QuillonButton>& button) {

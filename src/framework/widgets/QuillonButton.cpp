@@ -42,6 +42,28 @@ void QuillonButton::EndBounce(engine::ui::PointerEvent event) {
     Button::OnPointerClick(event);
 }
 
+void QuillonButton::Update() {
+    Button::Update();
+    // Its own switch only: a window fading in blocks every button for a moment, and that is no lock.
+    ShowLocked(greyWhenLocked && !Interactable());
+}
+
+void QuillonButton::ShowLocked(bool locked) {
+    if (locked == showsLocked_) return;
+    showsLocked_ = locked;
+    if (locked) {
+        for (auto& image : GetObject().GetAllInChildren<engine::ui::Image>(true))
+            if (!image->greyscale) {
+                image->greyscale = true;
+                greyed_.push_back(image);
+            }
+        return;
+    }
+    for (auto& image : greyed_)
+        if (image) image->greyscale = false;
+    greyed_.clear();
+}
+
 void QuillonButton::OnDisable() {
     if (bouncing_) bounce_.Kill();
     Button::OnDisable();

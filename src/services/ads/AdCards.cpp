@@ -100,7 +100,10 @@ Ref<AdCards> AdCards::Create(Ref<Object> parent) {
     cards->rectangle = BottomPlace(root, "rectangleAd", kRectangleSize);
     auto panel = kit::Card(cards->rectangle, {.name = "rectangleCard", .size = kRectangleSize});
     kit::Heading(panel, {.text = "Lumo tip", .at = {0, 260}, .size = {800, 110}});
-    cards->rectangleTip = kit::Body(panel, {.text = "", .at = {0, -40}, .size = {780, 420}, .name = "tip"});
+    // A tile on a glow fills the card's middle, which a two-line tip alone leaves empty.
+    kit::Picture(panel, {.name = "Glow", .picture = kit::art::Kit("glow"), .at = {0, 70}, .size = {300, 300}});
+    kit::Picture(panel, {.name = "Tile", .picture = kit::art::Icon("tile"), .at = {0, 70}, .size = {180, 180}});
+    cards->rectangleTip = kit::Body(panel, {.text = "", .at = {0, -190}, .size = {780, 260}, .name = "tip"});
     cards->rectangle->SetActive(false);
 
     if (auto* local = dynamic_cast<engine::sdk::LocalAdMediation*>(&engine::sdk::AdMediation::Current()))

@@ -14,6 +14,8 @@ class GameOverScreenTest : public LevelEndFixture {
 protected:
     engine::Ref<GameOverScreen> Screen() { return WindowOf<GameOverScreen>(Window::GameOverScreen); }
     static bool Shown(const engine::Ref<engine::Object>& button) { return button->Rect().LocalScale().x > 0.5f; }
+    // Where a button or reward stands across its row: what shows is centred, with no empty place beside it.
+    static float Across(const engine::Object& object) { return object.Rect().AnchoredPosition().x; }
     // A chest manager that answers each unlock as a claim would, after the player's tap.
     void ClaimChestsWhenAsked() {
         auto claim = [this](EventID unlock, EventID claimed) {
@@ -62,6 +64,9 @@ TEST_F(GameOverScreenTest, AWinPaysItsRewardsAndTrophiesByAttempt) {
         Frames(120);
         EXPECT_FLOAT_EQ(Screen()->rewardCoin->alpha, 1);
         EXPECT_FLOAT_EQ(Screen()->rewardTrophyCanvasGroup->alpha, c.trophies > 0 ? 1.0f : 0.0f) << c.level;
+        EXPECT_FLOAT_EQ(Across(Screen()->rewardCoin->GetObject()) + Across(Screen()->rewardCurrency->GetObject()),
+                        c.trophies > 0 ? -290.0f : 0.0f)
+            << c.level;
     }
     EXPECT_EQ(PlayerResourceManager::GetBalance(PlayerResourceManager::BUILD_CURRENCY_ITEM_ID) > 0, true);
 }
@@ -76,7 +81,18 @@ TEST_F(GameOverScreenTest, EveryRoadEndsInTheButtonsOnce) {
     EXPECT_FALSE(Shown(screen->homebutton));
     Frames(4 * 60);
     EXPECT_TRUE(Shown(screen->homebutton));
+    EXPECT_LT(Across(*screen->homebutton), -200);
+    EXPECT_GT(Across(*screen->contiueButton), 200);
     EXPECT_EQ(Count("interstitial 5"), 1);
+
+    // A new player's level 3: Continue alone, in the middle.
+    Open(Window::MainNavigation, ScreenType::Replace);
+    Frames(20);
+    OpenGameOver(3);
+    Frames(10 * 60);
+    EXPECT_TRUE(Shown(Screen()->contiueButton));
+    EXPECT_FALSE(Shown(Screen()->homebutton));
+    EXPECT_FLOAT_EQ(Across(*Screen()->contiueButton), 0);
 
     // Level 10 with its chest due: the track fills to 5 / 5, the chest is claimed, then Home alone.
     Open(Window::MainNavigation, ScreenType::Replace);
@@ -91,6 +107,7 @@ TEST_F(GameOverScreenTest, EveryRoadEndsInTheButtonsOnce) {
     EXPECT_EQ(screen->ButtonStepsRun(), 1);
     EXPECT_TRUE(Shown(screen->homebutton));
     EXPECT_FALSE(Shown(screen->contiueButton));
+    EXPECT_FLOAT_EQ(Across(*screen->homebutton), 0);
 
     // A late claim does not offer the buttons again.
     QuillEventHandler::TriggerEvent(EventID::EVENT_ON_FORTUNE_CHEST_REWARD_CLAIMED);
@@ -173,6 +190,7 @@ TEST_F(GameOverScreenTest, ADailyPuzzleShowsItsLineAndHomeOnly) {
     EXPECT_EQ(screen->dailyPuzzleCompletedTxt->Text(), " December 24 Completed");
     EXPECT_TRUE(Shown(screen->homebutton));
     EXPECT_FALSE(Shown(screen->contiueButton));
+    EXPECT_FLOAT_EQ(Across(*screen->homebutton), 0);
     Press(Window::GameOverScreen, "Buttons/home");
     Press(Window::GameOverScreen, "Buttons/home");  // a second tap changes nothing
     Frames(60);

@@ -91,6 +91,41 @@ TEST_F(SdlPainterTest, GreysPicturesAndClipsToNestedRectangles) {
     EXPECT_EQ(At(*image, 250, 1266 - 150).r, 0);   // outside the second
 }
 
+// In a landscape window the bars beside the canvas show the screen's backdrop, darkened and enlarged to
+// cover the window, and a dim over the whole canvas dims them too; anything smaller leaves them black.
+TEST_F(SdlPainterTest, ABackdropOverTheWholeCanvasFillsTheBars) {
+    // 800 by 400: the canvas is about 185 pixels wide, from x 308 to 492.
+    OffscreenCanvas wide{800, 400, LocateIn(folder.Path(), {".svg", ".png"})};
+    auto bar = [](const device::Image& image, int y) { return At(image, 40, y); };
+
+    render::DrawList small;
+    small.Triangles(Quad({0, 0, 1170, 1200}, "split"));
+    auto plain = wide.Draw(small, Color{0, 1, 0, 1});
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(bar(*plain, 20).b + bar(*plain, 20).g + bar(*plain, 20).r, 0);
+
+    render::DrawList backdrop;
+    backdrop.Triangles(Quad({0, 0, 1170, 2532}, "split"));
+    auto filled = wide.Draw(backdrop);
+    ASSERT_TRUE(filled);
+    // Blue above, yellow below, as in the canvas, but darker than the canvas itself shows them.
+    auto top = bar(*filled, 20), bottom = bar(*filled, 380);
+    EXPECT_GT(top.b, 80);
+    EXPECT_LT(top.b, At(*filled, 400, 20).b);
+    EXPECT_LT(top.r, 30);
+    EXPECT_GT(bottom.r, 80);
+    EXPECT_LT(bottom.b, 30);
+    // The right bar too, and the canvas is drawn once, not blended over its own copy.
+    EXPECT_EQ(At(*filled, 760, 20).b, top.b);
+    EXPECT_EQ(At(*filled, 400, 20).b, 255);
+
+    backdrop.Triangles(Quad({0, 0, 1170, 2532}, "", Color{0, 0, 0, 0.5f}));
+    auto dimmed = wide.Draw(backdrop);
+    ASSERT_TRUE(dimmed);
+    EXPECT_NEAR(bar(*dimmed, 20).b, top.b / 2, 2);
+    EXPECT_NEAR(At(*dimmed, 400, 20).b, 128, 2);
+}
+
 // A frame that needs many new pictures has them made side by side before drawing; each must come out as
 // it would alone: the right picture, size and colouring, and a missing one still draws nothing.
 TEST_F(SdlPainterTest, AFrameOfManyNewPicturesDrawsEachAsAlone) {

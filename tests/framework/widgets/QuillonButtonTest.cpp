@@ -1,7 +1,9 @@
 #include "framework/widgets/QuillonButton.h"
 
 #include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "framework/kit/Kit.h"
 #include "framework/widgets/WidgetFixture.h"
 
 namespace Quillon::testing {
@@ -76,6 +78,41 @@ TEST_F(QuillonButtonTest, ABounceCutShortLeavesTheButtonReadyAtItsScale) {
     Click();
     Seconds(0.3);
     EXPECT_EQ(clicks, 1);
+}
+
+// A kit button switched off turns grey, so it does not look tappable; a picture the game greyed itself
+// stays grey once the button is on again, and a window's fade, which blocks every button, greys nothing.
+TEST_F(QuillonButtonTest, AKitButtonSwitchedOffTurnsGreyUntilSwitchedOn) {
+    auto kitButton = kit::Button(canvas, {.name = "play", .label = "Play", .icon = kit::art::Icon("play")});
+    auto images = kitButton->GetObject().GetAllInChildren<engine::ui::Image>(true);
+    ASSERT_EQ(images.size(), 2u);  // the plate and the icon
+    auto greyed = [&] {
+        int count = 0;
+        for (auto& image : images)
+            count += image->greyscale;
+        return count;
+    };
+    Frames(1);
+    EXPECT_EQ(greyed(), 0);
+
+    kitButton->GetObject().Add<engine::ui::CanvasGroup>()->interactable = false;
+    Frames(1);
+    EXPECT_EQ(greyed(), 0);
+    kitButton->GetObject().Get<engine::ui::CanvasGroup>()->interactable = true;
+
+    images[1]->greyscale = true;  // the game's own lock on the icon
+    kitButton->SetInteractable(false);
+    Frames(1);
+    EXPECT_EQ(greyed(), 2);
+    kitButton->SetInteractable(true);
+    Frames(1);
+    EXPECT_FALSE(images[0]->greyscale);
+    EXPECT_TRUE(images[1]->greyscale);
+
+    // A plain game button keeps its look either way.
+    button->SetInteractable(false);
+    Frames(1);
+    EXPECT_FALSE(button->GetObject().Get<engine::ui::Image>()->greyscale);
 }
 
 }  // namespace
