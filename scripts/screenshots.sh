@@ -134,6 +134,17 @@ wait 1
 shot MainNavigation-DailyPuzzle-Locked
 EOF
 
+shoot decor --level 30 <<'EOF'
+home
+tap tab-CustomizePlace
+wait 1
+tap Clean Up
+wait 3
+tap Room1-01
+wait 2
+shot MainNavigation-CustomizePlace-Picker
+EOF
+
 shoot daily --level 30 <<'EOF'
 home
 daily 5
