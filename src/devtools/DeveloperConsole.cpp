@@ -56,14 +56,19 @@ void console::ChangeLevel() {
     // The save writes the game's highest level into the file, so that comes first.
     GlobalVariables::HighestUnlockedLevelKey = key;
     GlobalVariables::HighestUnlockedLevel = *level;
-    manager->SaveData();
-    QuillonUtils::LogError("Data saved");
+    const bool saved = manager->SaveData();
+    if (saved) QuillonUtils::LogError("Data saved");
 
     // The home window's play button, when the home window is there to show it.
     if (auto play = DevTools::FindActiveObject("LevelPlayBtn"))
         if (auto label = play->GetInChildren<engine::ui::Label>())
             label->SetText("Level" + std::to_string(GlobalVariables::HighestUnlockedLevel));
     if (auto home = MainNavigationScreen::Instance) home->BankInitCheck();
+    // The level is set either way; a failed write stays open to say so rather than pass for a save.
+    if (!saved) {
+        Refuse("Level " + std::to_string(*level) + " is set but not saved yet; the next save writes it.");
+        return;
+    }
     Close();
 }
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "Budgets.h"
+#include "GameRun.h"
+#include "engine/sdl/SdlSystem.h"
 
 namespace lumo::bench {
 
@@ -44,6 +46,8 @@ public:
 }  // namespace lumo::bench
 
 int main(int argc, char** argv) {
+    engine::sdl::TuneAllocator();  // as the game does, which Mesa's software OpenGL needs
+    if (lumo::bench::IsGameRun(argc, argv)) return lumo::bench::RunGame(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     lumo::bench::KeepingReporter reporter;

@@ -1,6 +1,6 @@
 // The drawing budget: a frame of 150 tile pictures at 540 by 960 through the engine's painter, against
 // a bare SDL loop drawing the same pictures, on the same renderer in the same run; and the still-screen
-// budget: what a second of a screen where nothing moves costs.
+// budget: what a second of a screen where nothing moves costs, and a second of it minimised.
 
 #include <benchmark/benchmark.h>
 #include <time.h>
@@ -147,7 +147,8 @@ double ProcessCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// The real loop on a board that does not move: after it settles, a second in which nothing is drawn.
+// The real loop on a board that does not move: after it settles, a second in which nothing is drawn;
+// then the window minimised for a second, in which no frame runs at all.
 void StillScreen(benchmark::State& state) {
     System();
     for (auto _ : state) {
@@ -175,28 +176,44 @@ void StillScreen(benchmark::State& state) {
             tile->Add<ui::Image>()->picture = pictures[i % pictures.size()];
         }
 
+        // Settling, then a still second, then a minimised one.
         using Wall = std::chrono::steady_clock;
         auto settleEnd = Wall::now() + std::chrono::milliseconds(800);
-        auto end = settleEnd + std::chrono::seconds(1);
-        bool measuring = false;
-        int drawnBefore = 0;
+        auto stillEnd = settleEnd + std::chrono::seconds(1);
+        auto end = stillEnd + std::chrono::seconds(1);
+        enum class Stage { Settling, Still, Minimised } stage = Stage::Settling;
+        int drawnBefore = 0, framesRun = 0, runBefore = 0;
         double cpuBefore = 0;
+        auto next = [&](Stage to) {
+            if (to == Stage::Minimised) {
+                state.counters["frames_drawn"] = host.FramesDrawn() - drawnBefore;
+                state.counters["cpu_percent"] = (ProcessCpuSeconds() - cpuBefore) * 100;
+                life.Minimised();
+            }
+            stage = to;
+            drawnBefore = host.FramesDrawn();
+            runBefore = framesRun;
+            cpuBefore = ProcessCpuSeconds();
+        };
         sdl::DesktopLoop::Run(events, {
-                                          .frame = [&](double seconds) { return host.RunFrame(seconds); },
-                                          .paused = [] { return false; },
+                                          .frame =
+                                              [&](double seconds) {
+                                                  ++framesRun;
+                                                  return host.RunFrame(seconds);
+                                              },
+                                          .paused = [&] { return life.Paused(); },
                                           .done =
                                               [&] {
                                                   auto now = Wall::now();
-                                                  if (!measuring && now >= settleEnd) {
-                                                      measuring = true;
-                                                      drawnBefore = host.FramesDrawn();
-                                                      cpuBefore = ProcessCpuSeconds();
-                                                  }
+                                                  if (stage == Stage::Settling && now >= settleEnd) next(Stage::Still);
+                                                  if (stage == Stage::Still && now >= stillEnd) next(Stage::Minimised);
                                                   return now >= end;
                                               },
                                       });
-        state.counters["frames_drawn"] = host.FramesDrawn() - drawnBefore;
-        state.counters["cpu_percent"] = (ProcessCpuSeconds() - cpuBefore) * 100;
+        state.counters["minimised_frames_run"] = framesRun - runBefore;
+        state.counters["minimised_frames_drawn"] = host.FramesDrawn() - drawnBefore;
+        state.counters["minimised_cpu_percent"] = (ProcessCpuSeconds() - cpuBefore) * 100;
+        life.Restored();
         Object::Destroy(root);
         World::Reset();
     }
@@ -218,22 +235,32 @@ std::optional<std::pair<std::string, bool>> Ratio(const Results& results, const 
     return std::pair{fmt::format("{:.2f} ms vs {:.2f} ms: {:.2f}x", *painter, *bare, ratio), ratio <= 1.3};
 }
 
-const bool budgets = AddBudget({"drawing 150 tiles at 540x960, opengl", "1.3x the bare SDL loop",
-                                [](const Results& r) { return Ratio(r, "opengl"); }}) &&
-                     AddBudget({"drawing 150 tiles at 540x960, software", "1.3x the bare SDL loop",
-                                [](const Results& r) { return Ratio(r, "software"); }}) &&
-                     AddBudget({"still screen: frames drawn in a second", "0",
-                                [](const Results& r) -> std::optional<std::pair<std::string, bool>> {
-                                    auto frames = Counter(r, "StillScreen", "frames_drawn");
-                                    if (!frames) return std::nullopt;
-                                    return std::pair{fmt::format("{:.0f}", *frames), *frames == 0};
-                                }}) &&
-                     AddBudget({"still screen: CPU over that second", "under 1% of a core",
-                                [](const Results& r) -> std::optional<std::pair<std::string, bool>> {
-                                    auto cpu = Counter(r, "StillScreen", "cpu_percent");
-                                    if (!cpu) return std::nullopt;
-                                    return std::pair{fmt::format("{:.2f}%", *cpu), *cpu < 1};
-                                }});
+const bool budgets =
+    AddBudget({"drawing 150 tiles at 540x960, opengl", "1.3x the bare SDL loop",
+               [](const Results& r) { return Ratio(r, "opengl"); }}) &&
+    AddBudget({"drawing 150 tiles at 540x960, software", "1.3x the bare SDL loop",
+               [](const Results& r) { return Ratio(r, "software"); }}) &&
+    AddBudget({"still screen: frames drawn in a second", "0",
+               [](const Results& r) -> std::optional<std::pair<std::string, bool>> {
+                   auto frames = Counter(r, "StillScreen", "frames_drawn");
+                   if (!frames) return std::nullopt;
+                   return std::pair{fmt::format("{:.0f}", *frames), *frames == 0};
+               }}) &&
+    AddBudget({"still screen: CPU over that second", "under 1% of a core",
+               [](const Results& r) -> std::optional<std::pair<std::string, bool>> {
+                   auto cpu = Counter(r, "StillScreen", "cpu_percent");
+                   if (!cpu) return std::nullopt;
+                   return std::pair{fmt::format("{:.2f}%", *cpu), *cpu < 1};
+               }}) &&
+    AddBudget(
+        {"minimised: frames run and drawn in a second", "none drawn",
+         [](const Results& r) -> std::optional<std::pair<std::string, bool>> {
+             auto run = Counter(r, "StillScreen", "minimised_frames_run");
+             auto drawn = Counter(r, "StillScreen", "minimised_frames_drawn");
+             auto cpu = Counter(r, "StillScreen", "minimised_cpu_percent");
+             if (!run || !drawn || !cpu) return std::nullopt;
+             return std::pair{fmt::format("{:.0f} run, {:.0f} drawn, {:.2f}% CPU", *run, *drawn, *cpu), *drawn == 0};
+         }});
 
 }  // namespace
 }  // namespace lumo::bench

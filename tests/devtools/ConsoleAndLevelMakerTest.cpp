@@ -5,6 +5,7 @@
 #include "devtools/DeveloperConsole.h"
 #include "devtools/LevelMaker.h"
 #include "economy/EconomyFixture.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/save/DataSerializer.h"
 #include "framework/save/PlayerData.h"
@@ -89,6 +90,31 @@ TEST_F(ConsoleTest, AnythingButALevelFrom1To5000ChangesNothingAndSaysWhy) {
     Apply(" 1 ");
     EXPECT_EQ(GlobalVariables::HighestUnlockedLevel, 1);
     EXPECT_EQ(engine::World::ErrorCount(), 0);
+}
+
+// A write that fails is said so and keeps the console open; the level stands and the next save writes it.
+TEST_F(ConsoleTest, AFailedWriteIsNotReportedAsSaved) {
+    OpenConsole();
+    engine::AtomicFile::SetStepHook([](engine::AtomicFile::Step step) {
+        if (step == engine::AtomicFile::Step::Write) throw std::runtime_error("disk full");
+    });
+    ::testing::internal::CaptureStderr();
+    engine::Log::SetEnabled(true);
+    Apply("30");
+    engine::Log::SetEnabled(false);
+    auto log = ::testing::internal::GetCapturedStderr();
+    engine::AtomicFile::SetStepHook({});
+
+    EXPECT_THAT(log, ::testing::Not(HasSubstr("Data saved")));
+    ASSERT_TRUE(Live(Window::Console));
+    EXPECT_THAT(WindowOf<console>(Window::Console)->messageTxt->Text(), HasSubstr("not saved yet"));
+    EXPECT_EQ(GlobalVariables::HighestUnlockedLevel, 30);
+    EXPECT_EQ(DataSerializer::PendingWrites(), 1u);
+
+    Apply("30");
+    EXPECT_FALSE(Live(Window::Console));
+    EXPECT_EQ(DataSerializer::PendingWrites(), 0u);
+    EXPECT_EQ(DataSerializer::Load<PlayerData>(PlayerDataFile::kFileName)->levelIndex, 30);
 }
 
 // The level maker's grid, as the F5 shortcut builds it.

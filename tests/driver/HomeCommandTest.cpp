@@ -126,6 +126,39 @@ TEST_F(HomeCommandTest, ClaimsWhatTheRewardChainOpensWhileItsBlockerHoldsTheHome
     EXPECT_FALSE(home->screenBlocker->ActiveInHierarchy());
 }
 
+// A popup whose one button is Continue is closed by it; the level-complete screen's Continue would start
+// the next level only to give it up, so with nothing else on offer home says so and stays put.
+TEST_F(HomeCommandTest, ContinuesOutOfAPopupButNeverIntoTheNextLevel) {
+    ActionPopupTemplate(Window::LumoPassNewSeasonPopup, "continue",
+                        [] { ScreenManager::Instance->CloseLastAdditiveScreen(); });
+    Open(Window::MainNavigation, ScreenType::Replace);
+    Settle();
+    Open(Window::LumoPassNewSeasonPopup, ScreenType::Additive);
+    Settle();
+    auto answer = RunOne("home");
+    EXPECT_TRUE(answer.Ref().Find("ok")->AsBool()) << answer.Dump();
+    EXPECT_TRUE(manager->IsAdditiveStackEmpty());
+
+    auto levelsStarted = std::make_shared<int>(0);
+    RegisterWindowTemplate(Window::GameOverScreen, [levelsStarted](engine::Ref<engine::Object> parent) {
+        auto screen = kit::Screen<TestScreen>(parent, {.name = "GameOverScreen"});
+        kit::Button(screen->GetObjectRef(), {.name = "continue", .label = "Continue", .onClick = [levelsStarted] {
+                                                 ++*levelsStarted;
+                                                 ScreenManager::Instance->ChangeScreen(Window::Gameplay,
+                                                                                       ScreenType::Replace);
+                                             }});
+        return screen->GetObjectRef();
+    });
+    Open(Window::GameOverScreen, ScreenType::Replace);
+    Settle();
+    answer = RunOne("home");
+    EXPECT_FALSE(answer.Ref().Find("ok")->AsBool());
+    EXPECT_NE(answer.Ref().Find("error")->AsString().find("offers only \"continue\""), std::string::npos)
+        << answer.Dump();
+    EXPECT_EQ(*levelsStarted, 0);
+    EXPECT_EQ(manager->GetCurrentScreen(), Window::GameOverScreen);
+}
+
 TEST_F(HomeCommandTest, FailsWhenNothingLeadsHome) {
     Open(Window::MainNavigation, ScreenType::Replace);
     Settle();

@@ -7,7 +7,8 @@ set(script ${DATA}-play.drive)
 file(REMOVE_RECURSE ${DATA} ${base})
 set(options --seed 1 --now 2026-03-05T10:00:00Z)
 # Levels won one after another, with a state after each step of the way; every fifth level the home
-# window opens on the decoration page, so each round goes to the Home page first.
+# window opens on the decoration page, so each round goes to the Home page first. The player returns at
+# level 10, from which the level-complete screen offers the way home.
 set(round "tap tab-Home\nwait 0.5\ntap LevelPlayBtn\nstate\nsolve\nstate\nwait 0.5\nstate\nwait 2\nstate\nhome\nstate\n")
 string(REPEAT "${round}" 8 rounds)
 file(WRITE ${script} "home\nstate\n${rounds}quit\n")
@@ -32,7 +33,7 @@ function(fail message)
     message(FATAL_ERROR "${message}")
 endfunction()
 
-execute_process(COMMAND ${DRIVER} --data-dir ${base} ${options} --level 8
+execute_process(COMMAND ${DRIVER} --data-dir ${base} ${options} --level 10
     INPUT_FILE /dev/null RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
     fail("the returning player could not be seeded: ${errors}")

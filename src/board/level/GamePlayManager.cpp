@@ -36,14 +36,6 @@ namespace Quillon {
 using EventSystem::QuillEventHandler;
 using Keys = PlayerPrefWrapper::PlayerPrefKeys;
 
-namespace {
-
-bool IsDaily() {
-    return GlobalVariables::SelectedGameType == GameType::DailyPuzzle;
-}
-
-}  // namespace
-
 void GamePlayManager::Awake() {
     instance = this;
     BoardLevelFlow::Register(this, engine::Ref<engine::Trackable>(this));

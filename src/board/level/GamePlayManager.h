@@ -180,6 +180,7 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    static bool IsDaily() { return GlobalVariables::SelectedGameType == GameType::DailyPuzzle; }
     void Callback_On_First_Sublevel_Completed(const Payload& arg);
     void Callback_On_LevelStarted(const Payload& arg);
     void Callback_On_Level_Settled(const Payload& arg);

@@ -26,14 +26,6 @@ namespace Quillon {
 using EventSystem::QuillEventHandler;
 using Keys = PlayerPrefWrapper::PlayerPrefKeys;
 
-namespace {
-
-bool IsDaily() {
-    return GlobalVariables::SelectedGameType == GameType::DailyPuzzle;
-}
-
-}  // namespace
-
 bool GamePlayManager::HasGameEndedInSuccess() const {
     return bottomCollection.empty() && BoardManager::instance && BoardManager::instance->IsBoardEmpty();
 }

@@ -29,10 +29,6 @@ using EventSystem::QuillEventHandler;
 
 namespace {
 
-bool IsDaily() {
-    return GlobalVariables::SelectedGameType == GameType::DailyPuzzle;
-}
-
 int Coins() {
     return PlayerResourceManager::GetBalance(PlayerResourceManager::COINS_ITEM_ID);
 }

@@ -22,13 +22,13 @@ constexpr double Limit = 60;       // seconds of play before the command gives u
 constexpr double StuckLimit = 15;  // seconds without a control to tap
 constexpr double Quiet = 1.5;      // the home window must stay clear this long: popups open by themselves
 constexpr int FruitlessLimit = 4;  // taps in a row that change no window before the command gives up
-// "continue" must have been the only way this long: the level-complete screen shows its Home button
-// seconds after Continue, and continuing would start, and then give up, the next level.
+// "continue" must have been the only way this long before it counts as such: the level-complete screen
+// shows its Home button seconds after Continue.
 constexpr double ContinueAfter = 6;
 
 // What leads home, in the order a player would choose it: the way home first, then giving up, then
-// closing. "continue" comes last, and only once nothing else has come up: on some finished levels it is
-// the only way on.
+// closing. "continue" comes last, and only once nothing else has come up: some popups have no other
+// button. It is never taken on the level-complete screen, where it starts the next level.
 constexpr std::array<std::string_view, 7> Ways{"home", "give-up", "quit", "claim", "close", "ok", "OK"};
 constexpr std::string_view LastWay = "continue";
 
@@ -67,6 +67,14 @@ void TapObject(Driver& driver, const engine::Ref<engine::Object>& target) {
     driver.Frame();
 }
 
+// The level-complete screen with nothing over it. Its Continue starts the next level, which home would then
+// give up at the cost of a life and a defeat that no player would choose; below the level that brings its
+// Home button, Continue is all it offers.
+bool OnLevelComplete() {
+    auto manager = ScreenManager::Instance;
+    return manager && manager->GetCurrentScreen() == Window::GameOverScreen && manager->IsAdditiveStackEmpty();
+}
+
 // Where the game stands, to tell whether a tap changed anything.
 std::pair<Window, std::size_t> Where() {
     auto manager = ScreenManager::Instance;
@@ -89,7 +97,7 @@ std::string Step(Driver& driver, bool mayContinue) {
             TapObject(driver, target);
             return std::string(name);
         }
-    if (mayContinue)
+    if (mayContinue && !OnLevelComplete())
         if (auto target = engine::ui::EventSystem::FindTappable(LastWay)) {
             TapObject(driver, target);
             return std::string(LastWay);
@@ -121,6 +129,10 @@ engine::JsonValue Home(Driver& driver, const CommandLine& command) {
             continue;
         }
         quiet = 0;
+        if (onlyContinue >= ContinueAfter && OnLevelComplete())
+            throw CommandError(
+                "home: the level-complete screen offers only \"continue\", which would start the "
+                "next level only to give it up; tap continue and play on");
         if (!Busy()) {
             auto before = Where();
             tapped = Step(driver, onlyContinue >= ContinueAfter);

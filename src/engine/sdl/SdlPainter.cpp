@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <span>
 
 #include "engine/storage/AtomicFile.h"
 
@@ -99,13 +100,26 @@ namespace {
 struct UprightQuad {
     SDL_FRect to;
     float u0, v0, u1, v1;  // picture coordinates at the rectangle's top-left and bottom-right corners
+    Color color;
 };
 
-std::optional<UprightQuad> AsUprightQuad(const render::TriangleBatch& batch, const render::Letterbox& box) {
-    if (batch.vertices.size() != 4 || batch.indices.size() != 6) return std::nullopt;
-    const auto& v = batch.vertices;
-    for (int i = 1; i < 4; ++i)
-        if (!(v[i].color == v[0].color)) return std::nullopt;
+// The texels under the quad, or nothing when it is thinner than one: the triangles would stretch that
+// sliver, a copy cannot.
+std::optional<SDL_Rect> SourceRect(const UprightQuad& quad, int width, int height) {
+    SDL_Rect from{static_cast<int>(std::lround(quad.u0 * width)), static_cast<int>(std::lround((1 - quad.v0) * height)),
+                  0, 0};
+    from.w = static_cast<int>(std::lround(quad.u1 * width)) - from.x;
+    from.h = static_cast<int>(std::lround((1 - quad.v1) * height)) - from.y;
+    if (from.w <= 0 || from.h <= 0) return std::nullopt;
+    return from;
+}
+
+// Four corners and the two triangles over them; `base` is the index of the first corner.
+std::optional<UprightQuad> AsUprightQuad(std::span<const render::Vertex> v, std::span<const std::uint32_t> i,
+                                         std::uint32_t base, const render::Letterbox& box) {
+    if (v.size() != 4 || i.size() != 6) return std::nullopt;
+    for (int k = 1; k < 4; ++k)
+        if (!(v[k].color == v[0].color)) return std::nullopt;
     // The four corners, whatever their order: two distinct x and two distinct y.
     float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
     for (auto& vertex : v) {
@@ -114,6 +128,7 @@ std::optional<UprightQuad> AsUprightQuad(const render::TriangleBatch& batch, con
     }
     if (maxX <= minX || maxY <= minY) return std::nullopt;
     UprightQuad quad{};
+    quad.color = v[0].color;
     bool corners[4] = {false, false, false, false};
     for (auto& vertex : v) {
         bool left = vertex.position.x == minX, right = vertex.position.x == maxX;
@@ -132,24 +147,42 @@ std::optional<UprightQuad> AsUprightQuad(const render::TriangleBatch& batch, con
         if (std::abs(u - vertex.uv.x) > 1e-4f || std::abs(vv - vertex.uv.y) > 1e-4f) return std::nullopt;
     }
     if (quad.u1 < quad.u0 || quad.v0 < quad.v1) return std::nullopt;
-    // Both triangles must cover the rectangle: two distinct triangles over the four corners.
-    auto& i = batch.indices;
+    // Both triangles must cover the rectangle: two distinct triangles over the four corners that share
+    // exactly one edge.
     if (i[0] == i[1] || i[1] == i[2] || i[0] == i[2] || i[3] == i[4] || i[4] == i[5] || i[3] == i[5])
         return std::nullopt;
     for (auto index : i)
-        if (index > 3) return std::nullopt;
+        if (index < base || index > base + 3) return std::nullopt;
+    int shared = 0;
+    for (int a = 0; a < 3; ++a)
+        for (int b = 3; b < 6; ++b)
+            shared += i[a] == i[b];
+    if (shared != 2) return std::nullopt;
     Vec2 topLeft = box.ToPixels({minX, maxY});
     quad.to = {topLeft.x, topLeft.y, (maxX - minX) * box.scale, (maxY - minY) * box.scale};
     return quad;
 }
 
-bool CoversBothHalves(const std::vector<std::uint32_t>& indices) {
-    // Two triangles over four corners cover the rectangle when they share exactly one edge.
-    int shared = 0;
-    for (int a = 0; a < 3; ++a)
-        for (int b = 3; b < 6; ++b)
-            shared += indices[a] == indices[b];
-    return shared == 2;
+// A batch of several upright rectangles, four corners and six indices each in turn, as nine-slices, fills
+// and bands are built: each is drawn as a copy, which a software renderer does many times faster than
+// the triangles. Their edges are put on whole pixels, so that neighbours meet without a seam or an
+// overlap whatever the renderer rounds; nothing when any part is not such a rectangle.
+std::vector<UprightQuad> AsUprightQuads(const render::TriangleBatch& batch, const render::Letterbox& box) {
+    const std::size_t count = batch.vertices.size() / 4;
+    if (count < 2 || batch.vertices.size() != count * 4 || batch.indices.size() != count * 6) return {};
+    std::vector<UprightQuad> quads;
+    quads.reserve(count);
+    const std::span<const render::Vertex> vertices(batch.vertices);
+    const std::span<const std::uint32_t> indices(batch.indices);
+    for (std::size_t q = 0; q < count; ++q) {
+        auto quad = AsUprightQuad(vertices.subspan(q * 4, 4), indices.subspan(q * 6, 6),
+                                  static_cast<std::uint32_t>(q * 4), box);
+        if (!quad) return {};
+        const float left = std::round(quad->to.x), top = std::round(quad->to.y);
+        quad->to = {left, top, std::round(quad->to.x + quad->to.w) - left, std::round(quad->to.y + quad->to.h) - top};
+        quads.push_back(*quad);
+    }
+    return quads;
 }
 
 }  // namespace
@@ -171,7 +204,7 @@ void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
     }
     SDL_BlendMode blend = batch.blend == render::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 
-    if (auto quad = AsUprightQuad(batch, box_); quad && CoversBothHalves(batch.indices)) {
+    if (auto quad = AsUprightQuad(batch.vertices, batch.indices, 0, box_)) {
         SDL_Color tint = ToSdl(batch.vertices[0].color);
         const bool fillsCanvas = FillsCanvas(quad->to);
         if (!texture) {
@@ -218,6 +251,36 @@ void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
             SDL_RenderCopyF(renderer_, texture, &from, &quad->to);
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);
+            return;
+        }
+    }
+
+    if (auto quads = AsUprightQuads(batch, box_); !quads.empty()) {
+        int width = 0, height = 0;
+        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+        if (std::all_of(quads.begin(), quads.end(),
+                        [&](const UprightQuad& quad) { return !texture || SourceRect(quad, width, height); })) {
+            if (texture)
+                SDL_SetTextureBlendMode(texture, blend);
+            else
+                SDL_SetRenderDrawBlendMode(renderer_, blend);
+            for (const auto& part : quads) {
+                if (part.to.w <= 0 || part.to.h <= 0) continue;  // narrower than half a pixel: it covers none
+                SDL_Color tint = ToSdl(part.color);
+                if (!texture) {
+                    SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+                    SDL_RenderFillRectF(renderer_, &part.to);
+                    continue;
+                }
+                SDL_Rect from = *SourceRect(part, width, height);
+                SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+                SDL_SetTextureAlphaMod(texture, tint.a);
+                SDL_RenderCopyF(renderer_, texture, &from, &part.to);
+            }
+            if (texture) {
+                SDL_SetTextureColorMod(texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(texture, 255);
+            }
             return;
         }
     }

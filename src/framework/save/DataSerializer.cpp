@@ -59,25 +59,27 @@ bool DataSerializer::SaveBytes(std::string_view fileName, std::string bytes) {
 void DataSerializer::ReadRoot(std::string_view fileName, const engine::NrbfRegistry& registry,
                               std::string_view className, const std::function<void(const engine::NrbfObject&)>& read) {
     std::filesystem::path path;
-    std::optional<std::string> bytes;
     try {
         SetDataPath();
         path = engine::DataFolder::Shared().File(fileName);
+    } catch (const std::exception& failure) {
+        QuillonUtils::Log(failure.what());
+        return;
+    }
+    // A file that exists but cannot be read is set aside like one that cannot be parsed: the game starts
+    // afresh and its next save would otherwise replace it.
+    try {
+        std::optional<std::string> bytes;
         // A write still waiting is newer than what the file holds.
         if (auto waiting = pending().find(fileName); waiting != pending().end()) {
             bytes = waiting->second;
         } else {
             bytes = engine::AtomicFile::ReadIfExists(path);
         }
-    } catch (const std::exception& failure) {
-        QuillonUtils::Log(failure.what());
-        return;
-    }
-    if (!bytes) {
-        QuillonUtils::LogWarning("Save file not found");
-        return;
-    }
-    try {
+        if (!bytes) {
+            QuillonUtils::LogWarning("Save file not found");
+            return;
+        }
         auto root = engine::NrbfReader::Read(*bytes, registry);
         if (root->className != className) {
             throw engine::NrbfError("the file holds a " + root->className + ", not a " + std::string(className));

@@ -45,7 +45,8 @@ public:
     PlayerData& playerData() { return file_.data; }
     PlayerData& m_playerData = file_.data;
 
-    void SaveData() { file_.SaveData(); }
+    // False when the write failed; the file layer has reported it and writes it again with the next save.
+    bool SaveData() { return file_.SaveData(); }
 
     // Holds the file's saves while it lives and then writes once, so that grants made together (a win's
     // coins and lotus, a chest's contents, a pack) reach the file together or not at all.

@@ -20,8 +20,13 @@ void QuillonUtils::InitUtilityManager(std::string IV, std::string KEY, std::int3
 }
 
 std::string QuillonUtils::ShortenString(std::string_view text, int length) {
-    if (length < 0 || static_cast<std::size_t>(length) > text.size()) return std::string(text);
-    return std::string(text.substr(0, length));
+    if (length < 0) return std::string(text);
+    // Counted in UTF-8 characters, so that a cut never leaves half of one on screen.
+    std::size_t end = 0;
+    for (int kept = 0; end < text.size(); ++end) {
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && kept++ == length) break;
+    }
+    return std::string(text.substr(0, end));
 }
 
 int QuillonUtils::RoundToNearestTen(int n) {

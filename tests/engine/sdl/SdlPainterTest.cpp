@@ -33,6 +33,28 @@ render::TriangleBatch Quad(Rect rect, std::string picture = "", Color color = Co
     return batch;
 }
 
+// Nine quads over `rect`, four corners and six indices each as the UI lays a nine-slice out: borders of
+// `border` canvas units that show `uvBorder` of the picture on each side.
+render::TriangleBatch NineSlice(Rect rect, std::string picture, float border, float uvBorder) {
+    render::TriangleBatch batch;
+    batch.picture = std::move(picture);
+    batch.pictureSize = {rect.width, rect.height};
+    const float xs[4] = {rect.x, rect.x + border, rect.x + rect.width - border, rect.x + rect.width};
+    const float ys[4] = {rect.y, rect.y + border, rect.y + rect.height - border, rect.y + rect.height};
+    const float uvs[4] = {0, uvBorder, 1 - uvBorder, 1};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            auto base = static_cast<std::uint32_t>(batch.vertices.size());
+            batch.vertices.push_back({{xs[column], ys[row]}, {uvs[column], uvs[row]}, Color::White()});
+            batch.vertices.push_back({{xs[column], ys[row + 1]}, {uvs[column], uvs[row + 1]}, Color::White()});
+            batch.vertices.push_back({{xs[column + 1], ys[row + 1]}, {uvs[column + 1], uvs[row + 1]}, Color::White()});
+            batch.vertices.push_back({{xs[column + 1], ys[row]}, {uvs[column + 1], uvs[row]}, Color::White()});
+            for (std::uint32_t index : {0u, 1u, 2u, 2u, 3u, 0u})
+                batch.indices.push_back(base + index);
+        }
+    return batch;
+}
+
 // The canvas at 585 by 1266 pixels is half size: canvas (x, y) is pixel (x / 2, (2532 - y) / 2).
 class SdlPainterTest : public ::testing::Test {
 protected:
@@ -153,6 +175,31 @@ TEST_F(SdlPainterTest, AFrameOfManyNewPicturesDrawsEachAsAlone) {
     EXPECT_EQ(redPixel.r, 255);
     EXPECT_EQ(redPixel.g, 0);
     EXPECT_EQ(At(*image, 450, 930).g, 255);  // the missing picture left the background
+}
+
+// A nine-slice at a position that falls between pixels covers its rectangle without a seam between its
+// parts, with the picture's top along its top; so does one whose middle stretches a sliver of no texels.
+TEST_F(SdlPainterTest, DrawsNineSlicesWholeBetweenPixels) {
+    for (float uvBorder : {0.3f, 0.5f}) {
+        SCOPED_TRACE(uvBorder);
+        render::DrawList frame;
+        frame.Triangles(NineSlice({101.3f, 301.7f, 403.1f, 603.5f}, "split", 61.7f, uvBorder));
+        auto image = canvas.Draw(frame, Color{1, 0, 1, 1});
+        ASSERT_TRUE(image);
+        // Pixels 51..251 by 814..1114 lie wholly inside; magenta anywhere there is a gap.
+        int gaps = 0;
+        for (int y = 815; y <= 1113; ++y)
+            for (int x = 52; x <= 251; ++x) {
+                auto pixel = At(*image, x, y);
+                gaps += pixel.r > 200 && pixel.b > 200 && pixel.g < 50;
+            }
+        EXPECT_EQ(gaps, 0);
+        EXPECT_GT(At(*image, 60, 820).b, 200);   // top left: the picture's blue top
+        EXPECT_GT(At(*image, 60, 1110).r, 200);  // bottom left: its yellow bottom
+        EXPECT_GT(At(*image, 60, 1110).g, 200);
+        EXPECT_GT(At(*image, 40, 960).b, 200);  // left of it, the background
+        EXPECT_GT(At(*image, 40, 960).r, 200);
+    }
 }
 
 TEST_F(SdlPainterTest, DrawsOutlinedTextWhereTheLayoutPutsIt) {

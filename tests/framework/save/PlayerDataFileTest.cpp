@@ -195,6 +195,13 @@ TEST_F(PlayerDataFileTest, AnUnreadableFileIsKeptAsDamagedBeforeStartingAfresh) 
     engine::AtomicFile::Write(SavePath(), engine::NrbfWriter::Write(*other));
     EXPECT_FALSE(DataSerializer::Load<PlayerData>("playerData.dat"));
     EXPECT_FALSE(std::filesystem::exists(SavePath()));
+
+    // So does one that fails to read at all (here a folder in its place, which opens but gives no bytes).
+    std::filesystem::remove(Root() / "playerData.dat.damaged");
+    std::filesystem::create_directory(SavePath());
+    EXPECT_TRUE(file.LoadOrCreate(3));
+    EXPECT_TRUE(std::filesystem::is_directory(Root() / "playerData.dat.damaged"));
+    EXPECT_TRUE(DataSerializer::Load<PlayerData>("playerData.dat"));
 }
 
 TEST_F(PlayerDataFileTest, MissingOrMisfitItemsAndBadLevelsAreMended) {

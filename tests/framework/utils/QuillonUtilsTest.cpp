@@ -101,8 +101,17 @@ namespace {
 
 TEST(QuillonUtilsTest, EnumStringsAndSmallHelpers) {
     EXPECT_EQ(QuillonUtils::GetEnumString<Plant>("Lily"), "Water Lily");
-    EXPECT_EQ(QuillonUtils::ShortenString("hello", 3), "hel");
-    EXPECT_EQ(QuillonUtils::ShortenString("hi", 3), "hi");
+    // Lengths count characters, never half of one.
+    struct Case {
+        std::string_view text;
+        int length;
+        std::string_view shortened;
+    };
+    for (const Case& c : {Case{"hello", 3, "hel"}, Case{"hi", 3, "hi"}, Case{"hi", 0, ""}, Case{"hi", -1, "hi"},
+                          Case{"Café au lait", 4, "Café"}, Case{"über", 1, "ü"}, Case{"日本語です", 3, "日本語"},
+                          Case{"🌸🌸", 1, "🌸"}, Case{"ñ", 1, "ñ"}}) {
+        EXPECT_EQ(QuillonUtils::ShortenString(c.text, c.length), c.shortened) << c.text << " " << c.length;
+    }
     EXPECT_EQ(QuillonUtils::ColorRGBA(255, 0, 51, 255), (engine::Color{1, 0, 0.2f, 1}));
 }
 
