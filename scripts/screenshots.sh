@@ -105,6 +105,13 @@ until LumoPassInfoScreen
 wait 4
 shot LumoPassInfoScreen
 home
+tap lumoPass
+until LumoPassScreen
+wait 2
+tap RewardCard
+wait 1
+shot LumoPassToolTip
+home
 open LumoPassNewSeasonPopup
 wait 1
 shot LumoPassNewSeasonPopup
