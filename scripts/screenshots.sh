@@ -111,6 +111,7 @@ wait 2
 tap RewardCard
 wait 1
 shot LumoPassToolTip
+tap ToolTipCatcher
 home
 open LumoPassNewSeasonPopup
 wait 1
