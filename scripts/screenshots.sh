@@ -126,6 +126,9 @@ tap luckyBonus
 until LuckyBonusScreen
 wait 2
 shot LuckyBonusScreen
+lucky win
+wait 2
+shot LuckyBonusScreen-Won
 home
 tap fortunePath
 until FortunePathPopup
