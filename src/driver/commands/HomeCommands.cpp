@@ -6,7 +6,6 @@
 #include "economy/home/MainNavigationScreen.h"
 #include "economy/home/ScreenTransition.h"
 #include "engine/storage/Clock.h"
-#include "engine/ui/EventSystem.h"
 #include "features/daily_puzzle/DailyPuzzleData.h"
 #include "framework/state/GlobalVariables.h"
 #include "framework/windows/ScreenManager.h"
@@ -88,17 +87,17 @@ std::string Step(Driver& driver, bool mayContinue) {
     bool inLevel = manager && manager->GetCurrentScreen() == Window::Gameplay;
     // A running level is left through its settings: home, then the confirmation.
     if (inLevel)
-        if (auto settings = engine::ui::EventSystem::FindTappable("settings")) {
+        if (auto settings = FindPlayerTappable("settings")) {
             TapObject(driver, settings);
             return "settings";
         }
     for (auto name : Ways)
-        if (auto target = engine::ui::EventSystem::FindTappable(name)) {
+        if (auto target = FindPlayerTappable(name)) {
             TapObject(driver, target);
             return std::string(name);
         }
     if (mayContinue && !OnLevelComplete())
-        if (auto target = engine::ui::EventSystem::FindTappable(LastWay)) {
+        if (auto target = FindPlayerTappable(LastWay)) {
             TapObject(driver, target);
             return std::string(LastWay);
         }
@@ -150,7 +149,7 @@ engine::JsonValue Home(Driver& driver, const CommandLine& command) {
         }
         driver.Frame();
         elapsed += Driver::FrameSeconds;
-        onlyContinue = engine::ui::EventSystem::FindTappable(LastWay) ? onlyContinue + Driver::FrameSeconds : 0;
+        onlyContinue = FindPlayerTappable(LastWay) ? onlyContinue + Driver::FrameSeconds : 0;
         if (!Busy()) stuck += Driver::FrameSeconds;
         if (stuck >= StuckLimit) break;
     }

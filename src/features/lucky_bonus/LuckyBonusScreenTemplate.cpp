@@ -155,7 +155,7 @@ void BuildBoard(Ref<LuckyBonusScreen> screen, Ref<Object> panel, const LuckyBoar
 }
 
 void BuildBar(Ref<LuckyBonusScreen> screen, Ref<Object> panel) {
-    constexpr float kSlots = 5;
+    constexpr auto kSlots = static_cast<float>(LuckyBonusScreen::kBarSlots);
     const float width = kSlots * QuillonConfig::luckyBonusTileSize + 60;
     screen->bottomCollectionPanelToPosition = Marker(panel, "BarTo", {0, -500});
     auto bar = kit::Place(panel, "Bar", {0, -1500}, {width, 250});
