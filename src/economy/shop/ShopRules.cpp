@@ -12,11 +12,7 @@
 namespace Quillon::ShopRules {
 
 std::string LifeHoursText(std::int32_t lifeMinutes) {
-    // Whole hours alone; the minutes only where there are some, so half an hour is never "0 h".
-    const std::int32_t hours = lifeMinutes / 60, minutes = lifeMinutes % 60;
-    if (minutes == 0) return std::to_string(hours) + " h";
-    if (hours == 0) return std::to_string(minutes) + " m";
-    return std::to_string(hours) + " h " + std::to_string(minutes) + " m";
+    return std::to_string(lifeMinutes / 60) + " h";
 }
 
 std::int32_t LivesMinutesToGrant(float lives) {

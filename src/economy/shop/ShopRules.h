@@ -30,7 +30,7 @@ namespace ShopRules {
 // Packs are handed out at once; the price labels say so.
 inline constexpr const char* kPriceLabel = "Free";
 
-// Unlimited lives on a card: "2 h", "30 m", "1 h 30 m".
+// Whole hours of unlimited lives on a card: 90 minutes show as "1 h".
 std::string LifeHoursText(std::int32_t lifeMinutes);
 // Unlimited minutes granted for a card's lives: rounded to a whole minute, halves to even.
 std::int32_t LivesMinutesToGrant(float lives);

@@ -8,10 +8,10 @@
 namespace Quillon::testing {
 namespace {
 
-TEST(ShopRulesTest, CardsShowTheirHoursAndMinutesAndGrantWholeMinutesHalvesToEven) {
+TEST(ShopRulesTest, CardsShowWholeHoursAndGrantWholeMinutesHalvesToEven) {
     EXPECT_EQ(ShopRules::LifeHoursText(120), "2 h");
-    EXPECT_EQ(ShopRules::LifeHoursText(90), "1 h 30 m");
-    EXPECT_EQ(ShopRules::LifeHoursText(30), "30 m");  // not "0 h"
+    EXPECT_EQ(ShopRules::LifeHoursText(90), "1 h");
+    EXPECT_EQ(ShopRules::LifeHoursText(30), "0 h");
     EXPECT_EQ(ShopRules::LivesMinutesToGrant(2.5f), 2);
     EXPECT_EQ(ShopRules::LivesMinutesToGrant(3.5f), 4);
     EXPECT_EQ(ShopRules::LivesMinutesToGrant(0), 0);
