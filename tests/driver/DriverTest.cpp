@@ -238,5 +238,16 @@ TEST_F(DriverTest, ShotWritesTheFrameAsAPngOfHalfTheCanvas) {
     EXPECT_LT(middle[0], 100);
 }
 
+TEST_F(DriverTest, ShotAtAWindowSizeLetterboxesTheCanvas) {
+    auto wide = (folder / "wide shot.png").string();
+    auto answers = Run("shot " + wide + " 1400x1000\nshot " + (folder / "x.png").string() + " 20x20\n");
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_TRUE(Ok(answers[0])) << answers[0].Dump();
+    EXPECT_EQ(answers[0].Ref().Find("file")->AsString(), wide);
+    EXPECT_EQ(engine::render::PictureFileSize(wide), (engine::Vec2{1400, 1000}));
+    EXPECT_FALSE(Ok(answers[1]));
+    EXPECT_FALSE(std::filesystem::exists(folder / "x.png"));
+}
+
 }  // namespace
 }  // namespace Quillon::driver
