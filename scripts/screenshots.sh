@@ -17,13 +17,14 @@ trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=dummy
 
 failed=0
-# shoot NAME OPTIONS... <<< SCRIPT: runs SCRIPT in a fresh data folder; every "shot X" writes $out/X.png.
+# shoot NAME OPTIONS... <<< SCRIPT: runs SCRIPT in a fresh data folder; every "shot X" writes $out/X.png,
+# and "shot X 1400x1000" draws it in a window of that size.
 shoot() {
     local name="$1"
     shift
     local data="$work/$name"
     mkdir -p "$data"
-    sed "s|^shot \(.*\)$|shot $out/\1.png|" >"$work/$name.drive"
+    sed -E "s|^shot ([^ ]+)( [0-9]+x[0-9]+)?$|shot $out/\1.png\2|" >"$work/$name.drive"
     if ! "$driver" --data-dir "$data" --seed 1 --now 2026-03-05T10:00:00Z "$@" "$work/$name.drive" >"$work/$name.log" 2>&1; then
         echo "screenshots: $name failed:" >&2
         grep '"ok":false' "$work/$name.log" >&2 || tail -5 "$work/$name.log" >&2
@@ -52,6 +53,9 @@ shot MainNavigation-CustomizePlace
 tap tab-DailyPuzzle
 wait 1
 shot MainNavigation-DailyPuzzle
+tap PrevMonth
+wait 2
+shot MainNavigation-DailyPuzzle-PastMonth
 tap tab-Collections
 wait 1
 shot MainNavigation-Collections
@@ -66,6 +70,9 @@ tap store
 until StorePopup
 wait 1
 shot StorePopup
+tap more
+wait 1
+shot StorePopup-More
 home
 tap bank
 until CoinBankPopup
@@ -88,6 +95,92 @@ home
 open DailyPuzzlePromptPopUp
 wait 1
 shot DailyPuzzlePromptPopUp
+home
+tap lumoPass
+until LumoPassScreen
+wait 2
+shot LumoPassScreen
+tap info
+until LumoPassInfoScreen
+wait 4
+shot LumoPassInfoScreen
+home
+tap lumoPass
+until LumoPassScreen
+wait 2
+tap RewardCard
+wait 1
+shot LumoPassToolTip
+tap ToolTipCatcher
+home
+open LumoPassNewSeasonPopup
+wait 1
+shot LumoPassNewSeasonPopup
+home
+tap timedEvent
+until TimedEventPopup
+wait 1
+shot TimedEventPopup
+home
+tap luckyBonus
+until LuckyBonusScreen
+wait 2
+shot LuckyBonusScreen
+lucky win
+wait 2
+shot LuckyBonusScreen-Won
+home
+tap fortunePath
+until FortunePathPopup
+wait 1
+shot FortunePathPopup
+EOF
+
+# A player before the daily puzzles and the timed event open: their locked buttons.
+shoot early --level 10 <<'EOF'
+home
+shot MainNavigation-Home-Early
+tap tab-DailyPuzzle
+wait 1
+shot MainNavigation-DailyPuzzle-Locked
+EOF
+
+shoot decor --level 30 <<'EOF'
+home
+tap tab-CustomizePlace
+wait 1
+tap Clean Up
+wait 3
+tap Room1-01
+wait 2
+shot MainNavigation-CustomizePlace-Picker
+EOF
+
+shoot daily --level 30 <<'EOF'
+home
+daily 5
+solve
+until PlantRewardScreen
+wait 2
+shot PlantRewardScreen
+EOF
+
+# The home window and two others in a large landscape window and a tall one, letterboxed as on a desktop.
+shoot sizes --level 30 <<'EOF'
+home
+shot MainNavigation-Home-1400x1000 1400x1000
+shot MainNavigation-Home-1080x1920 1080x1920
+tap lumoPass
+until LumoPassScreen
+wait 2
+shot LumoPassScreen-1400x1000 1400x1000
+shot LumoPassScreen-1080x1920 1080x1920
+home
+tap settings
+until SettingPopup
+wait 1
+shot SettingPopup-1400x1000 1400x1000
+shot SettingPopup-1080x1920 1080x1920
 EOF
 
 shoot level-end --level 12 <<'EOF'
@@ -136,7 +229,7 @@ home
 tap LevelPlayBtn
 solve
 until ChestRewardScreen
-wait 1
+wait 4
 shot ChestRewardScreen
 EOF
 

@@ -12,7 +12,6 @@
 #include "driver/Driver.h"
 #include "driver/UiQueries.h"
 #include "economy/resources/PlayerResourceManager.h"
-#include "engine/ui/EventSystem.h"
 #include "framework/save/StorageManager.h"
 #include "framework/state/GlobalVariables.h"
 #include "framework/windows/ScreenManager.h"
@@ -84,7 +83,7 @@ bool TapNamed(Driver& driver, std::string_view name, double seconds = 0.5) {
     SettledTarget settled;
     driver.RunUntil(
         [&] {
-            point = settled.Point(engine::ui::EventSystem::FindTappable(name).Get());
+            point = settled.Point(FindPlayerTappable(name).Get());
             return point.has_value();
         },
         seconds);
@@ -129,7 +128,7 @@ bool FollowTutorial(Driver& driver) {
 bool TapTile(Driver& driver, const std::string& id) {
     auto tile = TileNamed(id);
     if (!tile || !tile->bg) return false;
-    auto point = engine::ui::EventSystem::TapPoint(*tile->bg);
+    auto point = PlayerTapPoint(*tile->bg);
     if (!point) return false;
     TapAt(driver, *point);
     return true;
@@ -292,7 +291,7 @@ engine::JsonValue PlayCommand(Driver& driver, const CommandLine& command) {
             [&] {
                 if (Current() == Window::Gameplay) return true;
                 for (std::size_t way = 0; way < std::size(Ways); ++way) {
-                    point = settled[way].Point(engine::ui::EventSystem::FindTappable(Ways[way]).Get());
+                    point = settled[way].Point(FindPlayerTappable(Ways[way]).Get());
                     if (point) return true;
                 }
                 return false;

@@ -121,10 +121,10 @@ std::optional<engine::device::Image> Driver::Capture(int width, int height) {
     return canvas->Draw(frame);
 }
 
-void Driver::Shot(const std::filesystem::path& file) {
+void Driver::Shot(const std::filesystem::path& file, int width, int height) {
     std::optional<engine::device::Image> image;
     try {
-        image = Capture(585, 1266);
+        image = Capture(width, height);
     } catch (const std::exception& error) {
         throw CommandError(std::string("shot: ") + error.what());
     }

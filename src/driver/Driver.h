@@ -64,8 +64,9 @@ public:
     void SetWindowProbe(WindowProbe probe) { windowProbe_ = std::move(probe); }
     const WindowProbe& GetWindowProbe() const { return windowProbe_; }
 
-    // The frame as a picture of 585 by 1266 pixels, written as PNG. Throws CommandError.
-    void Shot(const std::filesystem::path& file);
+    // The frame as a picture of 585 by 1266 pixels, or of the window size given (the canvas letterboxed
+    // into it, as in a resized window), written as PNG. Throws CommandError.
+    void Shot(const std::filesystem::path& file, int width = 585, int height = 1266);
     // The frame drawn offscreen, for the game's own screen capture.
     std::optional<engine::device::Image> Capture(int width, int height);
 

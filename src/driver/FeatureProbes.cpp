@@ -1,7 +1,7 @@
 #include "driver/FeatureProbes.h"
 
 #include "driver/Driver.h"
-#include "engine/ui/EventSystem.h"
+#include "driver/UiQueries.h"
 #include "features/fortune_path/FortunePathManager.h"
 #include "features/lucky_bonus/LuckyBonusScreen.h"
 #include "framework/prefs/PlayerPrefWrapper.h"
@@ -31,7 +31,7 @@ std::optional<engine::Vec2> TopTilePoint(const LuckyBonusScreen& screen) {
         for (auto it = column->rbegin(); it != column->rend(); ++it) {
             const auto& tile = *it;
             if (!tile || !tile->GetObject().ActiveSelf()) continue;
-            if (tile->isInteractable && tile->bg) return engine::ui::EventSystem::TapPoint(*tile->bg);
+            if (tile->isInteractable && tile->bg) return PlayerTapPoint(*tile->bg);
             break;
         }
     return std::nullopt;
@@ -53,12 +53,7 @@ std::string PlayAttempt(Driver& driver) {
                 return "lost";
             }
             // The claim button is up once its animation has played.
-            driver.RunUntil(
-                [] {
-                    auto target = engine::ui::EventSystem::FindTappable("claim");
-                    return target && engine::ui::EventSystem::IsTappable(*target);
-                },
-                SettleLimit);
+            driver.RunUntil([] { return static_cast<bool>(FindPlayerTappable("claim")); }, SettleLimit);
             return "won";
         }
         if (auto point = TopTilePoint(*screen))

@@ -61,10 +61,38 @@ bool VisibleTextHolds(std::string_view text) {
 std::vector<engine::Vec2> TappablePoints() {
     std::vector<engine::Vec2> points;
     ForEachVisible([&](const engine::Object& node) {
-        if (!engine::ui::EventSystem::IsTappable(node)) return;
-        if (auto point = engine::ui::EventSystem::TapPoint(node)) points.push_back(*point);
+        if (auto point = PlayerTapPoint(node)) points.push_back(*point);
     });
     return points;
+}
+
+bool OnCanvas(engine::Vec2 point) {
+    const auto canvas = engine::RectTransform::CanvasSize;
+    return point.x >= 0 && point.y >= 0 && point.x <= canvas.x && point.y <= canvas.y;
+}
+
+std::optional<engine::Vec2> PlayerTapPoint(const engine::Object& object) {
+    auto point = engine::ui::EventSystem::TapPoint(object);
+    if (!point || !OnCanvas(*point) || !engine::ui::EventSystem::IsTappable(object)) return std::nullopt;
+    return point;
+}
+
+engine::Ref<engine::Object> FindPlayerTappable(std::string_view nameOrText) {
+    auto layers = engine::ui::Canvas::Layers();
+    for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+        std::vector<const engine::Object*> candidates;
+        (*it)->GetObject().Walk(false, [&](const engine::Object& node) {
+            bool named = node.Name() == nameOrText;
+            for (auto& label : node.GetAll<engine::ui::Label>())
+                named = named || (label->Enabled() && label->PlainText() == nameOrText);
+            if (named) candidates.push_back(&node);
+            return true;
+        });
+        // Later in the tree draws on top, so it is the one a finger would reach.
+        for (auto c = candidates.rbegin(); c != candidates.rend(); ++c)
+            if (PlayerTapPoint(**c)) return engine::Ref<engine::Object>(const_cast<engine::Object*>(*c));
+    }
+    return {};
 }
 
 int LiveObjectCount() {
@@ -81,7 +109,7 @@ int LiveObjectCount() {
 
 std::optional<engine::Vec2> SettledTarget::Point(const engine::Object* object) {
     std::optional<engine::Vec2> point;
-    if (object && engine::ui::EventSystem::IsTappable(*object)) point = engine::ui::EventSystem::TapPoint(*object);
+    if (object) point = PlayerTapPoint(*object);
     bool steady = point && last_ && object->Rect().WorldRect().Contains(*last_);
     last_ = point;
     return steady ? point : std::nullopt;

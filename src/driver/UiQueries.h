@@ -18,6 +18,13 @@ engine::JsonValue VisibleTree();
 bool VisibleTextHolds(std::string_view text);
 // The points at which a tap reaches something interactable now, one for each such visible object.
 std::vector<engine::Vec2> TappablePoints();
+// True when `point` lies on the canvas a player sees; a finger reaches nothing beyond it.
+bool OnCanvas(engine::Vec2 point);
+// Where a player would tap `object`: its tap point, when that lies on the canvas and the hit test gives
+// a tap there to the object. A control slid off-screen has none.
+std::optional<engine::Vec2> PlayerTapPoint(const engine::Object& object);
+// The control of that name or label that a player could tap now: the topmost of those with a tap point.
+engine::Ref<engine::Object> FindPlayerTappable(std::string_view nameOrText);
 // The live objects of every loaded scene, inactive ones included.
 int LiveObjectCount();
 

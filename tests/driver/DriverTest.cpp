@@ -148,6 +148,33 @@ TEST_F(DriverTest, ATapRightAfterAPopupOpensWaitsForItsButtonToHoldStill) {
     EXPECT_EQ(oks, 1);
 }
 
+// A player's finger reaches only the canvas: a control slid off it (a hidden tab bar) is not tapped, even
+// where it draws over one of the same name that shows.
+TEST_F(DriverTest, TapsOnlyWhatAFingerOnTheCanvasCouldReach) {
+    int shown = 0, hidden = 0;
+    auto addButton = [this](const char* name, engine::Vec2 at, int& count) {
+        auto button = engine::Object::Create(name, root);
+        button->Rect().SetSizeDelta({300, 150});
+        button->Rect().SetAnchoredPosition(at);
+        button->Add<engine::ui::Image>();
+        button->Add<engine::ui::Button>()->onClick.Add([&count] { ++count; });
+    };
+    addButton("tab", {0, 800}, shown);
+    addButton("tab", {0, -1400}, hidden);  // its centre lies below the canvas; it draws on top
+    addButton("gone", {-700, 0}, hidden);
+
+    auto answers = Run("tap tab\ntap gone\ntap -100 1266\ndrag 585 1266 585 2600\ntap 585 -66\n");
+    ASSERT_EQ(answers.size(), 5u);
+    EXPECT_TRUE(Ok(answers[0])) << answers[0].Dump();
+    EXPECT_EQ(answers[0].Ref().Find("at")->Dump(), "[585.0,2066.0]");
+    for (std::size_t i = 1; i < answers.size(); ++i)
+        EXPECT_FALSE(Ok(answers[i])) << answers[i].Dump();
+    EXPECT_NE(Error(answers[2]).find("off the canvas"), std::string::npos) << Error(answers[2]);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(hidden, 0);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(DriverTest, ReportsFailuresAndCarriesOn) {
     auto answers =
         Run("bogus\n"
@@ -209,6 +236,17 @@ TEST_F(DriverTest, ShotWritesTheFrameAsAPngOfHalfTheCanvas) {
     auto* middle = &capture->rgba[(633u * 585 + 292) * 4];
     EXPECT_GT(middle[1], 150);
     EXPECT_LT(middle[0], 100);
+}
+
+TEST_F(DriverTest, ShotAtAWindowSizeLetterboxesTheCanvas) {
+    auto wide = (folder / "wide shot.png").string();
+    auto answers = Run("shot " + wide + " 1400x1000\nshot " + (folder / "x.png").string() + " 20x20\n");
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_TRUE(Ok(answers[0])) << answers[0].Dump();
+    EXPECT_EQ(answers[0].Ref().Find("file")->AsString(), wide);
+    EXPECT_EQ(engine::render::PictureFileSize(wide), (engine::Vec2{1400, 1000}));
+    EXPECT_FALSE(Ok(answers[1]));
+    EXPECT_FALSE(std::filesystem::exists(folder / "x.png"));
 }
 
 }  // namespace

@@ -139,6 +139,24 @@ TEST_F(LuckyBonusScreenTest, ALostAttemptTakesNoMoreTapsAndTheNextRunsWithMoreLu
     EXPECT_TRUE(screen->bottomCollection.empty());
 }
 
+TEST_F(LuckyBonusScreenTest, AtFullLuckTapsFasterThanTheFlightsNeverOverfillTheBar) {
+    auto screen = OpenScreen(1);
+    std::size_t fullest = 0;
+    // A tap every frame: triples are still flying while the next tiles are tapped.
+    for (int frame = 0; frame < 600 && !screen->IsAttemptOver(); ++frame) {
+        TapATopTile(screen);
+        fullest = std::max(fullest, screen->bottomCollectionTiles.size());
+        ASSERT_LE(screen->bottomCollectionTiles.size(), LuckyBonusScreen::kBarSlots) << "frame " << frame;
+        Frames(1);
+    }
+    EXPECT_EQ(fullest, LuckyBonusScreen::kBarSlots) << "the bar was never full";
+    // The taps refused while it was full were taken later: the board is cleared and the rung won.
+    EXPECT_TRUE(screen->IsAttemptOver());
+    EXPECT_TRUE(screen->luckyBonusBoardController->IsBoardEmpty());
+    EXPECT_TRUE(screen->bottomCollection.empty());
+    EXPECT_TRUE(screen->claimButton->GetObject().ActiveSelf());
+}
+
 TEST_F(LuckyBonusScreenTest, TheBarKeepsEqualPicturesTogether) {
     auto screen = OpenScreen(1);
     screen->bottomCollection = {"3", "3", "7"};

@@ -38,6 +38,22 @@ function(field out state name)
     set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
+# Sets `${out}` to the fields that must move together (the level and the balances), one string per
+# `state` answer among a launch's output, so that two moments of the game compare as strings.
+function(balances out answers)
+    states(found "${answers}")
+    set(rows "")
+    foreach(state ${found})
+        set(fields "")
+        foreach(name level coins lotus undo mixer superUndo)
+            field(value "${state}" ${name})
+            string(APPEND fields "${name} ${value} ")
+        endforeach()
+        list(APPEND rows "${fields}")
+    endforeach()
+    set(${out} "${rows}" PARENT_SCOPE)
+endfunction()
+
 # Fails unless the game had raised no error by `state`; `what` says which state it is.
 function(expect_no_errors state what)
     field(errors "${state}" errors)

@@ -13,21 +13,6 @@ set(round "tap tab-Home\nwait 0.5\ntap LevelPlayBtn\nstate\nsolve\nstate\nwait 0
 string(REPEAT "${round}" 8 rounds)
 file(WRITE ${script} "home\nstate\n${rounds}quit\n")
 
-# The fields that must move together, one string per state.
-function(balances out answers)
-    states(found "${answers}")
-    set(rows "")
-    foreach(state ${found})
-        set(fields "")
-        foreach(name level coins lotus undo mixer superUndo)
-            field(value "${state}" ${name})
-            string(APPEND fields "${name} ${value} ")
-        endforeach()
-        list(APPEND rows "${fields}")
-    endforeach()
-    set(${out} "${rows}" PARENT_SCOPE)
-endfunction()
-
 function(fail message)
     file(REMOVE_RECURSE ${DATA} ${base} ${script})
     message(FATAL_ERROR "${message}")

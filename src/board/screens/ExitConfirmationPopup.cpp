@@ -83,11 +83,7 @@ bool ExitConfirmationPopup::ElementsCheckInSequenceExist(float initialDelay) {
             ScreenServices::Record(
                 "RecordExitConfirmPopUp",
                 {"fortune_path_oos", "trigger", std::to_string(QuillonConfig::MINIMUM_LEVEL_FOR_FORTUNE_PATH)});
-        if (fortunePathPopup) {
-            fortunePathPopup->alpha = 1;
-            fortunePathPopup->blocksRaycasts = true;
-            fortunePathPopup->interactable = true;
-        }
+        ShowFortunePathPanel(true);
         fortunePathChecked = true;
         return false;
     }
@@ -185,18 +181,17 @@ void ExitConfirmationPopup::OnCloseClick() {
     OnClickQuit();
 }
 
-namespace {
-void HidePanel(const engine::Ref<engine::ui::CanvasGroup>& panel) {
-    if (!panel) return;
-    panel->alpha = 0;
-    panel->blocksRaycasts = false;
-    panel->interactable = false;
+void ExitConfirmationPopup::ShowFortunePathPanel(bool shown) {
+    Show(confirmationContent, !shown);
+    if (!fortunePathPopup) return;
+    fortunePathPopup->alpha = shown ? 1 : 0;
+    fortunePathPopup->blocksRaycasts = shown;
+    fortunePathPopup->interactable = shown;
 }
-}  // namespace
 
 void ExitConfirmationPopup::OnClickFortunePathQuit() {
     if (decided_ || IsClosing()) return;
-    HidePanel(fortunePathPopup);
+    ShowFortunePathPanel(false);
     ElementsCheckInSequenceExist(0);
 }
 
@@ -207,7 +202,7 @@ void ExitConfirmationPopup::OnClickFortunePathClose() {
         if (ScreenManager::Instance) ScreenManager::Instance->CloseLastAdditiveScreen();
         return;
     }
-    HidePanel(fortunePathPopup);
+    ShowFortunePathPanel(false);
     if (previousScreen == Window::OutOfSpaceScreen && currentPopUpType == PopUpType::FortunePathPopUp)
         ScreenServices::Record("RecordExitConfirmPopUp", {"fortune_path_oos", "close", StartLevel()});
     ElementsCheckInSequenceExist(0);

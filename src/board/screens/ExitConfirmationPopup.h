@@ -47,6 +47,9 @@ public:
     engine::Ref<engine::Object> adImage;
     engine::Ref<engine::Object> coinsImage;
     engine::Ref<engine::ui::CanvasGroup> fortunePathPopup;
+    // The confirmation's own title, item and buttons: hidden while the win streak's panel stands over
+    // them, so that one panel shows, also while the popup fades in.
+    engine::Ref<engine::Object> confirmationContent;
     Window previousScreen = Window::None;
     bool fortunePathChecked = false;
     PopUpType currentPopUpType = PopUpType::LivesPopUp;
@@ -78,6 +81,7 @@ protected:
 
 private:
     void Quit();
+    void ShowFortunePathPanel(bool shown);
     void GoHome();
 
     bool decided_ = false;

@@ -14,7 +14,11 @@ engine::Ref<engine::Object> ExitConfirmationPopupTemplate(engine::Ref<engine::Ob
                                                             .name = "ExitConfirmationPopup"});
     popup->popupPanelCanvasGroup = popup->popupPanel->Get<engine::ui::CanvasGroup>();
     popup->popupPanelRectTransform = popup->popupPanel;
-    auto panel = popup->popupPanel;
+    // The confirmation's own parts stand in a group of their own, which the win streak's panel replaces.
+    auto panel = kit::Fill(popup->popupPanel, "Confirmation");
+    for (const char* part : {"Title", "close"})
+        if (auto own = popup->popupPanel->Find(part)) own->SetParent(panel);
+    popup->confirmationContent = panel;
     // The items, in the order they are put up: a life, then the level's golden tiles.
     popup->confirmationElements = {
         {ElementType::Lives, kit::art::Icon("life"), "You will lose a life!"},
@@ -75,7 +79,7 @@ engine::Ref<engine::Object> ExitConfirmationPopupTemplate(engine::Ref<engine::Ob
         ->SetParent(popup->payToContinueBtn, true);
 
     // The win streak's own panel covers the whole panel, its close button over the popup's own.
-    auto streak = kit::Place(panel, "FortunePath", {0, 0}, {980, 1180});
+    auto streak = kit::Place(popup->popupPanel, "FortunePath", {0, 0}, {980, 1180});
     popup->fortunePathPopup = ScreenParts::Group(streak, 0);
     popup->fortunePathPopup->blocksRaycasts = false;
     popup->fortunePathPopup->interactable = false;

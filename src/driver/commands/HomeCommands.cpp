@@ -6,7 +6,6 @@
 #include "economy/home/MainNavigationScreen.h"
 #include "economy/home/ScreenTransition.h"
 #include "engine/storage/Clock.h"
-#include "engine/ui/EventSystem.h"
 #include "features/daily_puzzle/DailyPuzzleData.h"
 #include "framework/state/GlobalVariables.h"
 #include "framework/windows/ScreenManager.h"
@@ -82,23 +81,23 @@ std::pair<Window, std::size_t> Where() {
     return {manager->GetCurrentScreen(), manager->AdditiveStack().size()};
 }
 
-// One step towards home; answers what it tapped, or nothing.
-std::string Step(Driver& driver, bool mayContinue) {
+// One step towards home; answers what it tapped, or nothing, and sets `target` to the control.
+std::string Step(Driver& driver, bool mayContinue, engine::Ref<engine::Object>& target) {
     auto manager = ScreenManager::Instance;
     bool inLevel = manager && manager->GetCurrentScreen() == Window::Gameplay;
     // A running level is left through its settings: home, then the confirmation.
     if (inLevel)
-        if (auto settings = engine::ui::EventSystem::FindTappable("settings")) {
-            TapObject(driver, settings);
+        if ((target = FindPlayerTappable("settings"))) {
+            TapObject(driver, target);
             return "settings";
         }
     for (auto name : Ways)
-        if (auto target = engine::ui::EventSystem::FindTappable(name)) {
+        if ((target = FindPlayerTappable(name))) {
             TapObject(driver, target);
             return std::string(name);
         }
     if (mayContinue && !OnLevelComplete())
-        if (auto target = engine::ui::EventSystem::FindTappable(LastWay)) {
+        if ((target = FindPlayerTappable(LastWay))) {
             TapObject(driver, target);
             return std::string(LastWay);
         }
@@ -135,7 +134,8 @@ engine::JsonValue Home(Driver& driver, const CommandLine& command) {
                 "next level only to give it up; tap continue and play on");
         if (!Busy()) {
             auto before = Where();
-            tapped = Step(driver, onlyContinue >= ContinueAfter);
+            engine::Ref<engine::Object> target;
+            tapped = Step(driver, onlyContinue >= ContinueAfter, target);
             if (!tapped.empty()) {
                 ++taps;
                 route.Push(engine::JsonValue(tapped));
@@ -143,14 +143,17 @@ engine::JsonValue Home(Driver& driver, const CommandLine& command) {
                 // Let the tap's window open or close before the next look.
                 driver.RunFor(0.5);
                 elapsed += 0.5 + 3 * Driver::FrameSeconds;
-                fruitless = Where() == before && !Busy() ? fruitless + 1 : 0;
+                // A control that went with its tap did something, though the window stays: the season
+                // pass pays one tier per "claim", and may have more tiers to pay than the limit.
+                bool kept = target && PlayerTapPoint(*target.Get()).has_value();
+                fruitless = Where() == before && !Busy() && kept ? fruitless + 1 : 0;
                 if (fruitless >= FruitlessLimit) break;
                 continue;
             }
         }
         driver.Frame();
         elapsed += Driver::FrameSeconds;
-        onlyContinue = engine::ui::EventSystem::FindTappable(LastWay) ? onlyContinue + Driver::FrameSeconds : 0;
+        onlyContinue = FindPlayerTappable(LastWay) ? onlyContinue + Driver::FrameSeconds : 0;
         if (!Busy()) stuck += Driver::FrameSeconds;
         if (stuck >= StuckLimit) break;
     }

@@ -20,6 +20,15 @@ bool IsNumber(const std::string& text) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+// The point given by the arguments at `index` and the one after; a finger reaches nothing off the canvas.
+engine::Vec2 CanvasPoint(const CommandLine& command, std::size_t index, std::string_view x, std::string_view y) {
+    engine::Vec2 point{static_cast<float>(command.Number(index, x)), static_cast<float>(command.Number(index + 1, y))};
+    if (!OnCanvas(point))
+        throw CommandError(command.name + ": " + command.args[index] + " " + command.args[index + 1] +
+                           " lies off the canvas");
+    return point;
+}
+
 // A press in one frame and its release in the next; then one more frame, so that what the release
 // started (a button's handlers, a window's request) has run.
 void TapAt(Driver& driver, engine::Vec2 at) {
@@ -33,7 +42,7 @@ void TapAt(Driver& driver, engine::Vec2 at) {
 
 engine::JsonValue Tap(Driver& driver, const CommandLine& command) {
     if (command.args.size() == 2 && IsNumber(command.args[0]) && IsNumber(command.args[1])) {
-        TapAt(driver, {static_cast<float>(command.Number(0, "X")), static_cast<float>(command.Number(1, "Y"))});
+        TapAt(driver, CanvasPoint(command, 0, "X", "Y"));
         return {};
     }
     if (command.rest.empty()) throw CommandError("usage: tap NAME | tap X Y");
@@ -41,7 +50,7 @@ engine::JsonValue Tap(Driver& driver, const CommandLine& command) {
     SettledTarget settled;
     bool found = driver.RunUntil(
         [&] {
-            point = settled.Point(engine::ui::EventSystem::FindTappable(command.rest).Get());
+            point = settled.Point(FindPlayerTappable(command.rest).Get());
             return point.has_value();
         },
         TapLimit);
@@ -57,8 +66,8 @@ engine::JsonValue Tap(Driver& driver, const CommandLine& command) {
 
 engine::JsonValue Drag(Driver& driver, const CommandLine& command) {
     command.Expect(4, "drag X1 Y1 X2 Y2");
-    engine::Vec2 from{static_cast<float>(command.Number(0, "X1")), static_cast<float>(command.Number(1, "Y1"))};
-    engine::Vec2 to{static_cast<float>(command.Number(2, "X2")), static_cast<float>(command.Number(3, "Y2"))};
+    engine::Vec2 from = CanvasPoint(command, 0, "X1", "Y1");
+    engine::Vec2 to = CanvasPoint(command, 2, "X2", "Y2");
     driver.Host().PointerMove(from);
     driver.Host().PointerDown(from, 0);
     driver.Frame();

@@ -1,8 +1,10 @@
-// shot FILE, open WINDOW, quit, kill.
+// shot FILE [WIDTHxHEIGHT], open WINDOW, quit, kill.
 
 #include "driver/Driver.h"
 
 #include <memory>
+#include <regex>
+#include <string>
 
 #include "framework/windows/ScreenManager.h"
 #include "framework/windows/Window.h"
@@ -11,11 +13,22 @@ namespace Quillon::driver {
 
 namespace {
 
+// The size is a last word like 1400x1000, so that a file name may hold spaces.
 engine::JsonValue Shot(Driver& driver, const CommandLine& command) {
-    if (command.rest.empty()) throw CommandError("usage: shot FILE");
-    driver.Shot(command.rest);
+    if (command.rest.empty()) throw CommandError("usage: shot FILE [WIDTHxHEIGHT]");
+    std::string file = command.rest;
+    int width = 585, height = 1266;
+    static const std::regex size(R"(^(.*\S)\s+(\d{1,5})x(\d{1,5})$)");
+    if (std::smatch match; std::regex_match(command.rest, match, size)) {
+        file = match[1];
+        width = std::stoi(match[2]);
+        height = std::stoi(match[3]);
+        if (width < 100 || height < 100 || width > 4096 || height > 4096)
+            throw CommandError("shot: the size must be from 100x100 to 4096x4096");
+    }
+    driver.Shot(file, width, height);
     auto answer = engine::JsonValue::Object();
-    answer.Set("file", engine::JsonValue(command.rest));
+    answer.Set("file", engine::JsonValue(file));
     return answer;
 }
 

@@ -133,8 +133,9 @@ Ref<engine::Object> ChestRewardScreenTemplate(Ref<engine::Object> parent) {
     // The dim over the window below swallows every tap: Claim is the only way out.
     auto dim = kit::Fill(root, "TransparentBg");
     auto dimImage = dim->Add<engine::ui::Image>();
-    // Darker than a popup's dim: the window below is busy, and the chest should own the screen.
-    dimImage->color = kit::Rgb(0x2b1a0e, 0.84f);
+    // Nearly opaque: the level-complete window below is busy, and its ribbon and rewards would read
+    // through around the chest and its prizes.
+    dimImage->color = kit::Rgb(0x2b1a0e, 0.95f);
     screen->transaprentBg = dim->Add<engine::ui::CanvasGroup>();
     screen->transaprentBg->alpha = 0;
 

@@ -146,15 +146,15 @@ void BuildHomePage(Ref<HomeSreenTab> home, Ref<MainNavigationScreen> screen) {
     bank->SetActive(false);
     screen->bankPopUp = bank;
 
-    auto pass = FeatureButton(page, "lumoPass", "season_pass", "Season", {440, 60},
+    auto pass = FeatureButton(page, "lumoPass", "season_pass", "Season Pass", {440, 60},
                               kit::Call(home, &HomeSreenTab::OnClickLumoPass));
     pass->SetActive(false);
     screen->lumoPassWidget = pass;
-    auto lucky = FeatureButton(page, "luckyBonus", "lucky_bonus", "Lucky", {440, -210},
+    auto lucky = FeatureButton(page, "luckyBonus", "lucky_bonus", "Lucky", {440, -250},
                                kit::Call(home, &HomeSreenTab::OnClickLuckyBonus));
     lucky->SetActive(false);
     screen->luckyBonusWidget = lucky;
-    auto fortune = FeatureButton(page, "fortunePath", "fortune_path", "Streak", {-440, -210},
+    auto fortune = FeatureButton(page, "fortunePath", "fortune_path", "Streak", {-440, -250},
                                  kit::Call(home, &HomeSreenTab::OnClickFortunePath));
     home->fortunePathLevelTxt =
         kit::Badge(fortune->Find("fortunePath"), {.name = "FortuneProgress", .text = "0", .at = {60, 70}, .size = 90});

@@ -101,15 +101,17 @@ void LocalDesktopNotifications::Save() const {
         json["scheduled"].push_back(ToJson(notification));
     auto temporary = file_;
     temporary += ".new";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << json.dump(2);
-        if (!out) {
-            Log::Warning("notifications: notifications.json cannot be written");
-            return;
-        }
-    }
+    std::ofstream out(temporary, std::ios::trunc);
+    out << json.dump(2);
+    // Closed before the check: on a full disk the buffered text fails only as it is flushed, and a file cut
+    // short must not replace the whole one.
+    out.close();
     std::error_code error;
+    if (!out) {
+        std::filesystem::remove(temporary, error);
+        Log::Warning("notifications: notifications.json cannot be written");
+        return;
+    }
     std::filesystem::rename(temporary, file_, error);
     if (error) Log::Warning("notifications: notifications.json cannot be written");
 }

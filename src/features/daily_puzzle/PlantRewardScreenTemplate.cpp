@@ -20,8 +20,9 @@ engine::Ref<engine::Object> PlantRewardScreenTemplate(engine::Ref<engine::Object
     screen->screenCanvasGroup = ScreenParts::Group(root, 1);
     auto dim = kit::Fill(root, "Backdrop");
     auto shade = dim->Add<engine::ui::Image>();
-    // Darker than a popup's backdrop: the level-complete window stays open below.
-    shade->color = kit::Rgb(0x2b1a0e, 0.86f);
+    // Nearly opaque: the level-complete window stays open below, and its ribbon and rewards would read
+    // through around the plant.
+    shade->color = kit::Rgb(0x2b1a0e, 0.95f);
     ScreenParts::Confetti(root);
 
     kit::Ribbon(root, {.name = "Heading", .text = "Your Plant Grew!", .at = {0, 1000}, .width = 900});

@@ -154,6 +154,12 @@ void LuckyBonusScreen::NewTileSelected(engine::Vec2 globalPosition, engine::Ref<
         isGameStartAnalyticEventTriggered = true;
     }
     if (luckyBonusProbabilityController->Tries != 1 && bottomCollectionTiles.size() == 4) return;
+    // At full luck a fast player can tap again while a triple's last tile still flies: the tile stays on the
+    // board, tappable, and the triple's landing makes room for it.
+    if (bottomCollectionTiles.size() >= kBarSlots) {
+        selectedTileEntity->isInteractable = true;
+        return;
+    }
 
     selectedTileEntity->DisableTile();
     if (luckyBonusBoardController) luckyBonusBoardController->UnlockTile();

@@ -6,6 +6,7 @@
 // lose the attempt, and the next one runs on the same rung with better luck. The player's rung is saved;
 // the lucky-bonus timer's restart starts the ladder again.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -84,6 +85,9 @@ public:
     engine::Vec2 rewardInitPosition{};
     engine::Vec2 bottomCollectionInitPosition{};
     engine::Vec2 tryAgainHolderInitPosition{};
+
+    // The bar's slots. A full bar, counting the tiles still flying to it, takes no tile.
+    static constexpr std::size_t kBarSlots = 5;
 
     void NewTileSelected(engine::Vec2 globalPosition, engine::Ref<LuckyTileEntity> selectedTileEntity);
     void ShowToolTip(const std::vector<LuckyBonusRewardItem::ChestRewardData>& chestRewards);

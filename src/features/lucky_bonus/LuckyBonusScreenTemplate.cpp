@@ -155,7 +155,7 @@ void BuildBoard(Ref<LuckyBonusScreen> screen, Ref<Object> panel, const LuckyBoar
 }
 
 void BuildBar(Ref<LuckyBonusScreen> screen, Ref<Object> panel) {
-    constexpr float kSlots = 5;
+    constexpr auto kSlots = static_cast<float>(LuckyBonusScreen::kBarSlots);
     const float width = kSlots * QuillonConfig::luckyBonusTileSize + 60;
     screen->bottomCollectionPanelToPosition = Marker(panel, "BarTo", {0, -500});
     auto bar = kit::Place(panel, "Bar", {0, -1500}, {width, 250});
@@ -236,7 +236,8 @@ void BuildCompleteMessage(Ref<LuckyBonusScreen> screen, Ref<Object> root) {
 }
 
 void BuildToolTip(Ref<LuckyBonusScreen> screen, Ref<Object> root) {
-    auto closer = kit::Fill(root, "ToolTipClose");
+    // While the tooltip shows, this is the screen's one way to close, so it goes by that name.
+    auto closer = kit::Fill(root, "close");
     auto catcher = closer->Add<engine::ui::Image>();
     catcher->color = engine::Color::Clear();
     auto tap = closer->Add<kit::QuillonButton>();

@@ -302,8 +302,9 @@ Ref<Object> LumoPassScreenTemplate(Ref<Object> parent) {
     screen->activateBtn = claimAll->GetObjectRef();
     claimAll->GetObject().SetActive(false);
 
-    // Over everything: the catcher that closes the tooltip, and the tooltip itself.
-    auto catcher = kit::Fill(root, "ToolTipCatcher");
+    // Over everything: the catcher that closes the tooltip, and the tooltip itself. While the tooltip shows,
+    // the catcher is the screen's one way to close, so it goes by that name.
+    auto catcher = kit::Fill(root, "close");
     auto catcherImage = catcher->Add<engine::ui::Image>();
     catcherImage->color = engine::Color::Clear();
     auto catcherButton = catcher->Add<kit::QuillonButton>();

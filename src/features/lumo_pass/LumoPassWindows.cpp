@@ -16,7 +16,7 @@ namespace Quillon {
 namespace {
 
 // The widget on the home page's season button: a gold ring around the button fills toward the next
-// tier, the caption counts the season down, and won cups fly in from the middle of the page.
+// tier, a line under its name counts the season down, and won cups fly in from the middle of the page.
 void BuildLumoPassMenu(HomeSreenTab& home, engine::Ref<engine::Object> slot) {
     // A dim track under the ring, so how far it has filled reads at a glance.
     auto track = kit::Picture(
@@ -35,12 +35,14 @@ void BuildLumoPassMenu(HomeSreenTab& home, engine::Ref<engine::Object> slot) {
     menu->currentTierProgress = ring;
     menu->lumoPassData = slot->Add<LumoPassData>();
     menu->pulseTarget = slot;
-    if (auto caption = slot->FindDeep("lumoPassCaption")) {
-        auto timer = slot->Add<TimerHandler>();
-        timer->timerType = TimerType::LumoPass;
-        timer->timerText = caption->Get<engine::ui::Label>();
-        menu->timerHandler = timer;
-    }
+    // The season's time left stands under the button's name, as on the other feature buttons: the name
+    // says what the button opens. The row below stands low enough to leave the line room.
+    auto timer = slot->Add<TimerHandler>();
+    timer->timerType = TimerType::LumoPass;
+    timer->timerText = kit::Label(
+        slot,
+        {.text = "0m 0s", .at = {0, -150}, .size = {240, 50}, .fontSize = kit::type::Small, .name = "LumoPassTimer"});
+    menu->timerHandler = timer;
 
     auto cup = kit::Picture(slot, {.name = "FlyingCup", .picture = kit::art::Icon("trophy"), .size = {150, 150}});
     cup->GetObject().Rect().SetLocalScale(0.0f);

@@ -89,6 +89,20 @@ Ref<QuillonButton> IconButton(Ref<engine::Object> parent, IconButtonSpec options
 
 namespace {
 
+// An empty bar shows no fill: the fill's sliced ends would otherwise draw a stub that reads as progress.
+class EmptyBarLook final : public engine::Component {
+public:
+    Ref<engine::ui::Slider> slider;
+    Ref<engine::ui::Image> fill;
+
+protected:
+    void LateUpdate() override {
+        if (!slider || !fill) return;
+        const bool shown = slider->NormalizedValue() > 0.001f;
+        if (fill->Enabled() != shown) fill->SetEnabled(shown);
+    }
+};
+
 Ref<engine::ui::Slider> MakeBar(Ref<engine::Object> parent, const BarSpec& options, bool withHandle) {
     const float height = withHandle ? std::max(options.height, kMinControl) : options.height;
     auto root = Place(parent, options.name, options.at, {options.width, height});
@@ -98,7 +112,7 @@ Ref<engine::ui::Slider> MakeBar(Ref<engine::Object> parent, const BarSpec& optio
     auto area =
         Place(root, "FillArea", {}, {options.width - 2 * detail::kBarInset, options.height - 2 * detail::kBarInset});
     auto fill = engine::Object::Create("Fill", area);
-    detail::Sliced(fill, art::BarFill(options.tone), detail::kBarFillBorders);
+    auto fillImage = detail::Sliced(fill, art::BarFill(options.tone), detail::kBarFillBorders);
 
     auto slider = root->Add<engine::ui::Slider>();
     slider->transition = engine::ui::Selectable::Transition::None;
@@ -113,6 +127,9 @@ Ref<engine::ui::Slider> MakeBar(Ref<engine::Object> parent, const BarSpec& optio
         slider->targetGraphic = knob;
     } else {
         slider->SetInteractable(false);
+        auto look = root->Add<EmptyBarLook>();
+        look->slider = slider;
+        look->fill = fillImage;
     }
     slider->SetValueWithoutNotify(options.value);
     return slider;

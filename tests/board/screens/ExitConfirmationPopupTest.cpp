@@ -78,9 +78,14 @@ TEST_F(ExitConfirmationPopupTest, AWinStreakComesFirstAndIsResetOnQuit) {
     auto popup = Popup();
     EXPECT_EQ(popup->currentPopUpType, PopUpType::FortunePathPopUp);
     EXPECT_FLOAT_EQ(popup->fortunePathPopup->alpha, 1);
+    // The streak's panel is the one panel that shows: nothing of the confirmation shows through it.
+    EXPECT_FALSE(popup->confirmationContent->ActiveSelf());
+    EXPECT_FALSE(popup->quitBtn->ActiveInHierarchy());
     popup->OnClickFortunePathQuit();
     EXPECT_EQ(popup->currentPopUpType, PopUpType::LivesPopUp);
     EXPECT_FLOAT_EQ(popup->fortunePathPopup->alpha, 0);
+    EXPECT_TRUE(popup->quitBtn->ActiveInHierarchy());
+    EXPECT_TRUE(popup->confirmationElementText->GetObject().ActiveInHierarchy());
     popup->OnClickQuit();
     Frames(60);
     EXPECT_EQ(streak, 0);

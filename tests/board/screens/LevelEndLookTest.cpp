@@ -85,7 +85,7 @@ TEST_F(LevelEndLookTest, EachWindow) {
     Open(Window::ExitConfirmationPopup, ScreenType::Additive);
     Frames(60);
     Shot("exit_lives");
-    Press(Window::ExitConfirmationPopup, "Panel/quit");
+    Press(Window::ExitConfirmationPopup, "Panel/Confirmation/quit");
     Frames(60);
     Shot("exit_golden");
     manager->CloseLastAdditiveScreen();

@@ -110,5 +110,18 @@ TEST_F(KitTest, APopupHandsItsComponentThePanelTheBackdropAndTheCloseButton) {
     EXPECT_NO_THROW(button->onClick.Invoke());
 }
 
+TEST_F(KitTest, AnEmptyBarDrawsNoFillAndAFilledOneDoes) {
+    auto bar = kit::ProgressBar(engine::Object::Create("Canvas"), {.value = 0});
+    auto fill = bar->GetObject().Find("FillArea/Fill")->Get<engine::ui::Image>();
+    engine::World::RunFrames(1, 1.0 / 60);
+    EXPECT_FALSE(fill->Enabled());
+    bar->SetValue(0.3f);
+    engine::World::RunFrames(1, 1.0 / 60);
+    EXPECT_TRUE(fill->Enabled());
+    bar->SetValue(0);
+    engine::World::RunFrames(1, 1.0 / 60);
+    EXPECT_FALSE(fill->Enabled());
+}
+
 }  // namespace
 }  // namespace Quillon::testing
