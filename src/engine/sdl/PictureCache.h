@@ -26,7 +26,7 @@ namespace engine::sdl {
 
 class PictureCache {
 public:
-    PictureCache(SDL_Renderer* renderer, FileLocator locate, std::size_t budgetBytes = 20u << 20);
+    PictureCache(SDL_Renderer* renderer, FileLocator locate, std::size_t budgetBytes = 48u << 20);
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;

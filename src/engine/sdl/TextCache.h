@@ -22,7 +22,7 @@ namespace engine::sdl {
 class TextCache {
 public:
     // The fonts are opened at once; a missing one throws std::runtime_error naming the file.
-    explicit TextCache(SDL_Renderer* renderer, std::size_t budgetBytes = 6u << 20);
+    explicit TextCache(SDL_Renderer* renderer, std::size_t budgetBytes = 16u << 20);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
