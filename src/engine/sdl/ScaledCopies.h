@@ -19,7 +19,7 @@ namespace engine::sdl {
 
 class ScaledCopies {
 public:
-    ScaledCopies(SDL_Renderer* renderer, std::size_t budgetBytes = 16u << 20);
+    ScaledCopies(SDL_Renderer* renderer, std::size_t budgetBytes = 12u << 20);
     ~ScaledCopies();
     ScaledCopies(const ScaledCopies&) = delete;
     ScaledCopies& operator=(const ScaledCopies&) = delete;

@@ -59,15 +59,21 @@ void ShapeCopies::NextFrame() {
 
 std::optional<ShapeCopies::Drawn> ShapeCopies::Get(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
                                                    SDL_BlendMode blend) {
-    if (vertices.empty() || indices.size() < 3) return std::nullopt;
+    if (vertices.empty() || indices.size() < 3 || blend != SDL_BLENDMODE_BLEND) return std::nullopt;
+    // Where a shape's triangles overlap, translucent ones blend twice on the screen but once into the
+    // texture; opaque ones show the last, either way.
+    for (const auto& vertex : vertices)
+        if (vertex.color.a != 255) return std::nullopt;
     float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
     for (const auto& vertex : vertices) {
         minX = std::min(minX, vertex.position.x), maxX = std::max(maxX, vertex.position.x);
         minY = std::min(minY, vertex.position.y), maxY = std::max(maxY, vertex.position.y);
     }
     if (!(maxX - minX < 8192 && maxY - minY < 8192)) return std::nullopt;
-    const float left = std::floor(minX), top = std::floor(minY);
-    const int width = static_cast<int>(std::ceil(maxX) - left), height = static_cast<int>(std::ceil(maxY) - top);
+    // A pixel to spare on every side: the triangles may reach the pixel just past a whole-pixel edge.
+    const float left = std::floor(minX) - 1, top = std::floor(minY) - 1;
+    const int width = static_cast<int>(std::ceil(maxX) - left) + 1,
+              height = static_cast<int>(std::ceil(maxY) - top) + 1;
     if (width < 1 || height < 1) return std::nullopt;
     // A shape over a large part of the screen blits hardly faster than it fills.
     const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
@@ -121,8 +127,8 @@ SDL_Texture* ShapeCopies::Make(const Shape& shape) {
     SDL_BlendMode drawBlend = SDL_BLENDMODE_NONE;
     SDL_GetRenderDrawBlendMode(renderer_, &drawBlend);
 
-    // Unblended onto clear pixels, the texture holds each covered pixel's own colour and coverage; drawn
-    // with the shape's blend it then mixes with what lies below as the triangles would have.
+    // Unblended onto clear pixels, the texture holds the shape's pixels and nothing else; blended over
+    // the screen it leaves what lies around the shape as the triangles would have.
     bool made = SDL_SetRenderTarget(renderer_, texture) == 0;
     if (made) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Untextured shapes (rounded panels, rings, soft shadows) drawn once into a texture of their bounds.
+// Untextured opaque shapes (rounded panels, rings) drawn once into a texture of their bounds.
 // SDL's software renderer fills triangles pixel by pixel at a cost many times that of a blit, and a
 // still window's panels are the same triangles frame after frame; a shape met again in the next frame
 // at the same place within a pixel is drawn from its texture, blended as the triangles would be. A shape
@@ -20,7 +20,7 @@ namespace engine::sdl {
 
 class ShapeCopies {
 public:
-    explicit ShapeCopies(SDL_Renderer* renderer, std::size_t budgetBytes = 8u << 20);
+    explicit ShapeCopies(SDL_Renderer* renderer, std::size_t budgetBytes = 4u << 20);
     ~ShapeCopies();
     ShapeCopies(const ShapeCopies&) = delete;
     ShapeCopies& operator=(const ShapeCopies&) = delete;
