@@ -46,6 +46,10 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, FileLocator pictures, bool presen
 
 SdlPainter::~SdlPainter() = default;
 
+std::size_t SdlPainter::ShapesMade() const {
+    return shapes_ ? shapes_->Count() : 0;
+}
+
 void SdlPainter::BeginFrame(Color clear) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);

@@ -52,6 +52,8 @@ public:
     SDL_Renderer* Renderer() const { return renderer_; }
     PictureCache& Pictures() { return pictures_; }
     ScaledCopies& Copies() { return copies_; }
+    // How many shapes are drawn from textures made of them.
+    std::size_t ShapesMade() const;
 
 private:
     static constexpr float kBarShade = 0.55f;  // how bright a backdrop shows in the bars

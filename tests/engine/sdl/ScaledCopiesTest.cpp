@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "engine/sdl/OffscreenCanvas.h"
@@ -144,6 +145,44 @@ TEST_F(ScaledCopiesTest, CopiesStayWithinTheirBudget) {
     ASSERT_TRUE(before && after);
     EXPECT_EQ(copies.Count(), now);
     EXPECT_EQ(Difference(*before, *after), 0);
+}
+
+// A disc of triangles around its centre, from `inner` at the centre to `outer` at the rim.
+render::TriangleBatch Disc(Vec2 centre, float radius, Color inner, Color outer) {
+    render::TriangleBatch batch;
+    batch.vertices.push_back({centre, {0, 0}, inner});
+    constexpr int kSides = 24;
+    for (int side = 0; side < kSides; ++side) {
+        float angle = 6.2831853f * static_cast<float>(side) / kSides;
+        batch.vertices.push_back(
+            {{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)}, {0, 0}, outer});
+        batch.indices.insert(batch.indices.end(), {0u, 1u + side, 1u + (side + 1) % kSides});
+    }
+    return batch;
+}
+
+// An opaque shape that stays put is drawn from a texture made of it, to the same pixels; a translucent
+// one, whose triangles could blend twice where they meet, and one that moves each frame, are drawn as
+// triangles.
+TEST_F(ScaledCopiesTest, AStillOpaqueShapeIsDrawnFromItsTextureWithTheSamePixels) {
+    auto& painter = canvas.Painter();
+    render::DrawList still;
+    still.Triangles(Quad({0, 0, 1170, 2532}, "ball"));
+    still.Triangles(Disc({300.3f, 700.6f}, 150.7f, Color{1, 1, 0.2f, 1}, Color{0.2f, 0.4f, 1, 1}));
+    still.Triangles(Disc({800.3f, 700.6f}, 150.7f, Color{1, 1, 1, 0.5f}, Color{0, 0, 0, 0.2f}));
+    auto drawn = canvas.Draw(still);
+    EXPECT_EQ(painter.ShapesMade(), 0u);
+    auto copied = canvas.Draw(still);
+    EXPECT_EQ(painter.ShapesMade(), 1u);
+    ASSERT_TRUE(drawn && copied);
+    EXPECT_EQ(Difference(*drawn, *copied), 0);
+
+    for (int step = 0; step < 6; ++step) {
+        render::DrawList moving;
+        moving.Triangles(Disc({300.3f + 3.3f * static_cast<float>(step), 700.6f}, 99, Color::White(), Color::White()));
+        ASSERT_TRUE(canvas.Draw(moving));
+    }
+    EXPECT_EQ(painter.ShapesMade(), 1u);
 }
 
 }  // namespace
