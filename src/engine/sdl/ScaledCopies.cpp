@@ -3,14 +3,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <vector>
 
 namespace engine::sdl {
 
 std::size_t ScaledCopies::KeyHash::operator()(const Key& key) const {
-    std::size_t hash = std::hash<const void*>{}(key.source);
-    for (int part : {key.x, key.y, key.w, key.h, key.width, key.height})
+    std::size_t hash = std::hash<const void*>{}(key.source) ^ std::hash<std::string>{}(key.picture);
+    for (int part : {key.step, key.x, key.y, key.w, key.h, key.width, key.height})
         hash = hash * 1000003u ^ std::hash<int>{}(part);
     return hash;
 }
@@ -35,12 +36,47 @@ std::size_t ScaledCopies::Count() const {
 }
 
 SDL_Texture* ScaledCopies::Get(SDL_Texture* source, const SDL_Rect& from, int width, int height) {
-    if (!source || width < 1 || height < 1 || from.w < 1 || from.h < 1) return nullptr;
+    if (!source) return nullptr;
+    return Obtain(Key{source, {}, 0, from.x, from.y, from.w, from.h, width, height}, source, from);
+}
+
+void ScaledCopies::Probe(const PicturePart& part, int width, int height) {
+    probe_.source = nullptr;
+    probe_.picture.assign(part.address);
+    probe_.step = part.step * 2 + (part.greyscale ? 1 : 0);
+    probe_.x = std::bit_cast<int>(part.u0);
+    probe_.y = std::bit_cast<int>(part.v0);
+    probe_.w = std::bit_cast<int>(part.u1);
+    probe_.h = std::bit_cast<int>(part.v1);
+    probe_.width = width;
+    probe_.height = height;
+}
+
+SDL_Texture* ScaledCopies::Get(const PicturePart& part, SDL_Texture* source, const SDL_Rect& from, int width,
+                               int height) {
+    if (!source || part.address.empty()) return nullptr;
+    Probe(part, width, height);
+    return Obtain(probe_, source, from);
+}
+
+SDL_Texture* ScaledCopies::Find(const PicturePart& part, int width, int height) {
+    if (part.address.empty()) return nullptr;
+    Probe(part, width, height);
+    auto found = entries_.find(probe_);
+    if (found == entries_.end() || !found->second.copy) return nullptr;
+    found->second.lastUsed = frame_;
+    return found->second.copy;
+}
+
+SDL_Texture* ScaledCopies::Obtain(const Key& key, SDL_Texture* source, const SDL_Rect& from) {
+    const int width = key.width, height = key.height;
+    if (width < 1 || height < 1 || from.w < 1 || from.h < 1) return nullptr;
     const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
     // One copy may take at most half the budget, so that a few large ones do not push each other out.
     if (bytes > budget_ / 2) return nullptr;
-    Key key{source, from.x, from.y, from.w, from.h, width, height};
-    auto [found, added] = entries_.try_emplace(key);
+    auto found = entries_.find(key);
+    const bool added = found == entries_.end();
+    if (added) found = entries_.emplace(key, Entry{}).first;
     Entry& entry = found->second;
     const std::uint64_t seen = entry.lastUsed;
     entry.lastUsed = frame_;
@@ -96,16 +132,22 @@ SDL_Texture* ScaledCopies::Make(SDL_Texture* source, const SDL_Rect& from, int w
     return copy;
 }
 
+void ScaledCopies::Drop(Entry& entry) {
+    if (!entry.copy) return;
+    SDL_DestroyTexture(entry.copy);
+    bytes_ -= entry.bytes;
+    entry.copy = nullptr;
+    entry.bytes = 0;
+}
+
 void ScaledCopies::Forget(SDL_Texture* source) {
+    if (!source) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->first.source != source) {
             ++it;
             continue;
         }
-        if (it->second.copy) {
-            SDL_DestroyTexture(it->second.copy);
-            bytes_ -= it->second.bytes;
-        }
+        Drop(it->second);
         it = entries_.erase(it);
     }
 }
@@ -119,10 +161,7 @@ void ScaledCopies::NextFrame() {
             ++it;
             continue;
         }
-        if (it->second.copy) {
-            SDL_DestroyTexture(it->second.copy);
-            bytes_ -= it->second.bytes;
-        }
+        Drop(it->second);
         it = entries_.erase(it);
     }
 }
@@ -135,10 +174,7 @@ void ScaledCopies::Evict(std::size_t room) {
     std::sort(copies.begin(), copies.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
     for (auto it : copies) {
         if (bytes_ + room <= budget_) break;
-        SDL_DestroyTexture(it->second.copy);
-        bytes_ -= it->second.bytes;
-        it->second.copy = nullptr;
-        it->second.bytes = 0;
+        Drop(it->second);
     }
 }
 

@@ -4,11 +4,17 @@
 // tinted or blended copy through a freshly allocated surface on every call, which makes a full-screen
 // backdrop cost more than the rest of its frame; a copy made once at exactly the drawn size is then
 // blitted one to one. A size seen only once (a window scaling in) gets no copy: the caller draws it
-// directly. Copies not drawn for a while give way once the cache holds more than its budget, and the
-// copies of a source are dropped as soon as its owner says it is destroyed.
+// directly. Copies not drawn for a while give way once the cache holds more than its budget.
+//
+// A copy is kept either under the texture it was made from, and dropped as soon as that texture's owner
+// says it is destroyed (text), or under the part of a picture it shows, at its size step and colouring:
+// that copy outlives the picture's texture, so the picture cache can give back a texture that is no
+// longer drawn itself, and a still window holds each picture once.
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 struct SDL_Renderer;
@@ -24,12 +30,27 @@ public:
     ScaledCopies(const ScaledCopies&) = delete;
     ScaledCopies& operator=(const ScaledCopies&) = delete;
 
+    // A part of a picture as it is drawn: the picture, the size step and colouring of the texture it is
+    // drawn from, and the part in picture coordinates (u right, v up, as the triangles give them).
+    struct PicturePart {
+        std::string_view address;
+        int step = 0;
+        bool greyscale = false;
+        float u0 = 0, v0 = 1, u1 = 1, v1 = 0;  // top left, bottom right
+    };
+
     // A texture of `width` by `height` pixels holding `from` of `source` stretched to that size, to draw
     // one to one in place of the stretched copy; null when the caller should draw the stretch itself: the
     // first time this stretch is asked for, when it is too large for the budget, or when making it fails.
     // Making one leaves the renderer's target and clip as they were.
     SDL_Texture* Get(SDL_Texture* source, const SDL_Rect& from, int width, int height);
-    // Drops every copy made from `source`, which is about to be destroyed.
+    // As Get, for `part` of a picture whose texture at that step is `source`, `from` being the part in its
+    // pixels; the copy is kept under the picture, whatever becomes of `source`.
+    SDL_Texture* Get(const PicturePart& part, SDL_Texture* source, const SDL_Rect& from, int width, int height);
+    // The copy of `part` at `width` by `height` made earlier, or null; finding it counts as drawing it. The
+    // caller need not ask for the picture's texture at all.
+    SDL_Texture* Find(const PicturePart& part, int width, int height);
+    // Drops every copy kept under `source`, which is about to be destroyed.
     void Forget(SDL_Texture* source);
 
     // Marks the start of a frame, for telling a recurring stretch from a passing one.
@@ -42,8 +63,10 @@ public:
 
 private:
     struct Key {
-        SDL_Texture* source;
-        int x, y, w, h;  // the part of the source
+        SDL_Texture* source = nullptr;  // null for a copy kept under a picture
+        std::string picture;
+        int step = 0;    // the size step * 2 + grey, for a picture
+        int x, y, w, h;  // the part of the source in pixels, or the bits of a picture's coordinates
         int width, height;
         bool operator==(const Key&) const = default;
     };
@@ -57,7 +80,11 @@ private:
         bool failed = false;
     };
 
+    // Fills probe_ with the key of `part` at that size.
+    void Probe(const PicturePart& part, int width, int height);
+    SDL_Texture* Obtain(const Key& key, SDL_Texture* source, const SDL_Rect& from);
     SDL_Texture* Make(SDL_Texture* source, const SDL_Rect& from, int width, int height);
+    void Drop(Entry& entry);
     void Evict(std::size_t room);
 
     // A stretch seen within this many frames counts as recurring.
@@ -69,6 +96,7 @@ private:
     std::size_t budget_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
+    Key probe_{};  // reused, so that looking a picture up allocates nothing
     std::unordered_map<Key, Entry, KeyHash> entries_;
 };
 

@@ -25,22 +25,26 @@ SDL_Color ToSdl(Color color) {
     return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::string_view(info.name) == "software";
+}
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, FileLocator pictures, bool presents)
     : renderer_(renderer),
-      copies_(renderer),
-      pictures_(renderer, std::move(pictures)),
-      text_(renderer),
+      // Only SDL's software renderer stretches through fresh surfaces; a GPU stretches for nothing.
+      software_(IsSoftware(renderer)),
+      copies_(renderer, kCopiesBudget),
+      pictures_(renderer, std::move(pictures), software_ ? kSoftwarePictureBudget : kPictureBudget),
+      text_(renderer, software_ ? kSoftwareTextBudget : kTextBudget),
       presents_(presents) {
-    // Only SDL's software renderer stretches through fresh surfaces; a GPU stretches for nothing.
-    SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name) == "software";
     if (software_) {
         auto forget = [this](SDL_Texture* texture) { copies_.Forget(texture); };
         pictures_.OnDestroy(forget);
         text_.OnDestroy(forget);
-        shapes_ = std::make_unique<ShapeCopies>(renderer_);
+        shapes_ = std::make_unique<ShapeCopies>(renderer_, kShapesBudget);
     }
 }
 
@@ -217,14 +221,80 @@ void SdlPainter::PreparePictures(std::span<const render::TriangleBatch* const> b
     pictures_.Prepare(uses);
 }
 
+namespace {
+
+// The part of the batch's picture that the quad shows, from the texture Get would give for it.
+ScaledCopies::PicturePart PartOf(const render::TriangleBatch& batch, const UprightQuad& quad,
+                                 const render::Letterbox& box) {
+    const Vec2 pixels = batch.pictureSize * box.scale;
+    return {
+        batch.picture, PictureCache::SizeStep(std::max(pixels.x, pixels.y)), batch.greyscale, quad.u0, quad.v0, quad.u1,
+        quad.v1};
+}
+
+// Draws a made copy one to one onto the whole pixels of `to`, as the software renderer places a stretch.
+void DrawCopy(SDL_Renderer* renderer, SDL_Texture* copy, const SDL_FRect& to, SDL_Color tint, SDL_BlendMode blend) {
+    SDL_SetTextureBlendMode(copy, blend);
+    SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(copy, tint.a);
+    const SDL_FRect at{static_cast<float>(static_cast<int>(to.x)), static_cast<float>(static_cast<int>(to.y)),
+                       static_cast<float>(static_cast<int>(to.w)), static_cast<float>(static_cast<int>(to.h))};
+    SDL_RenderCopyF(renderer, copy, nullptr, &at);
+}
+
+}  // namespace
+
+bool SdlPainter::DrawFromCopies(const render::TriangleBatch& batch) {
+    const SDL_BlendMode blend = batch.blend == render::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    // Every part must have its copy, or the picture's texture is needed after all.
+    auto copyOf = [&](const UprightQuad& quad, const SDL_FRect& to) {
+        return copies_.Find(PartOf(batch, quad, box_), static_cast<int>(to.w), static_cast<int>(to.h));
+    };
+    if (auto quad = AsUprightQuad(batch.vertices, batch.indices, 0, box_)) {
+        SDL_Texture* copy = copyOf(*quad, quad->to);
+        if (!copy) return false;
+        SDL_Color tint = ToSdl(quad->color);
+        if (FillsCanvas(quad->to)) {
+            SDL_FRect around = AroundCanvas();
+            SDL_Texture* bars = copyOf(*quad, around);
+            if (!bars) return false;
+            const SDL_Color shaded{static_cast<std::uint8_t>(tint.r * kBarShade),
+                                   static_cast<std::uint8_t>(tint.g * kBarShade),
+                                   static_cast<std::uint8_t>(tint.b * kBarShade), tint.a};
+            for (int bar = 0; bar < barCount_; ++bar) {
+                SDL_Rect clip = BarClip(bar);
+                SDL_RenderSetClipRect(renderer_, &clip);
+                DrawCopy(renderer_, bars, around, shaded, blend);
+            }
+            ApplyClip();
+        }
+        DrawCopy(renderer_, copy, quad->to, tint, blend);
+        return true;
+    }
+    auto quads = AsUprightQuads(batch, box_);
+    if (quads.empty()) return false;
+    std::vector<SDL_Texture*>& made = partCopies_;
+    made.assign(quads.size(), nullptr);
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        if (quads[i].to.w <= 0 || quads[i].to.h <= 0) continue;
+        if (!(made[i] = copyOf(quads[i], quads[i].to))) return false;
+    }
+    for (std::size_t i = 0; i < quads.size(); ++i)
+        if (made[i]) DrawCopy(renderer_, made[i], quads[i].to, ToSdl(quads[i].color), blend);
+    return true;
+}
+
 void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
     if (batch.vertices.empty() || batch.indices.size() < 3) return;
+    // A still picture is drawn from its copies without asking for its texture, which the picture cache
+    // may then give back.
+    if (software_ && !batch.picture.empty() && DrawFromCopies(batch)) return;
+    SDL_BlendMode blend = batch.blend == render::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     SDL_Texture* texture = nullptr;
     if (!batch.picture.empty()) {
         texture = pictures_.Get(batch.picture, batch.pictureSize * box_.scale, batch.greyscale);
         if (!texture) return;  // a missing picture draws nothing rather than a coloured block
     }
-    SDL_BlendMode blend = batch.blend == render::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 
     if (auto quad = AsUprightQuad(batch.vertices, batch.indices, 0, box_)) {
         SDL_Color tint = ToSdl(batch.vertices[0].color);
@@ -248,6 +318,7 @@ void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
         from.w = static_cast<int>(std::lround(quad->u1 * width)) - from.x;
         from.h = static_cast<int>(std::lround((1 - quad->v1) * height)) - from.y;
         if (from.w > 0 && from.h > 0) {
+            const ScaledCopies::PicturePart part = PartOf(batch, *quad, box_);
             SDL_SetTextureBlendMode(texture, blend);
             if (fillsCanvas) {
                 // A screen's backdrop, enlarged to cover the window and darkened, fills the bars, so a window
@@ -256,21 +327,17 @@ void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
                                        static_cast<std::uint8_t>(tint.g * kBarShade),
                                        static_cast<std::uint8_t>(tint.b * kBarShade));
                 SDL_SetTextureAlphaMod(texture, tint.a);
-                float cover = std::max(target_.x / box_.width, target_.y / box_.height);
-                SDL_FRect around{(target_.x - box_.width * cover) / 2, (target_.y - box_.height * cover) / 2,
-                                 box_.width * cover, box_.height * cover};
+                const SDL_FRect around = AroundCanvas();
                 for (int bar = 0; bar < barCount_; ++bar) {
-                    SDL_Rect clip{
-                        static_cast<int>(std::floor(bars_[bar].x)), static_cast<int>(std::floor(bars_[bar].y)),
-                        static_cast<int>(std::ceil(bars_[bar].width)), static_cast<int>(std::ceil(bars_[bar].height))};
+                    SDL_Rect clip = BarClip(bar);
                     SDL_RenderSetClipRect(renderer_, &clip);
-                    Copy(texture, from, around);
+                    Copy(texture, from, around, &part);
                 }
                 ApplyClip();
             }
             SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(texture, tint.a);
-            Copy(texture, from, quad->to);
+            Copy(texture, from, quad->to, &part);
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);
             return;
@@ -297,7 +364,8 @@ void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
                 SDL_Rect from = *SourceRect(part, width, height);
                 SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
                 SDL_SetTextureAlphaMod(texture, tint.a);
-                Copy(texture, from, part.to);
+                const ScaledCopies::PicturePart picturePart = PartOf(batch, part, box_);
+                Copy(texture, from, part.to, &picturePart);
             }
             if (texture) {
                 SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -332,30 +400,38 @@ void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), count, indices_.data(), static_cast<int>(indices_.size()));
 }
 
-void SdlPainter::Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_FRect& to) {
+void SdlPainter::Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_FRect& to,
+                      const ScaledCopies::PicturePart* part) {
     if (software_) {
-        // The software renderer puts a copy on whole pixels by truncating its rectangle, as here, so the
-        // made copy lands on exactly the pixels the stretch would.
+        // The software renderer puts a copy on whole pixels by truncating its rectangle, as DrawCopy does, so
+        // the made copy lands on exactly the pixels the stretch would.
         const int width = static_cast<int>(to.w), height = static_cast<int>(to.h);
         if (width != from.w || height != from.h) {
-            if (SDL_Texture* copy = copies_.Get(texture, from, width, height)) {
+            SDL_Texture* copy =
+                part ? copies_.Get(*part, texture, from, width, height) : copies_.Get(texture, from, width, height);
+            if (copy) {
                 SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-                Uint8 r = 255, g = 255, b = 255, a = 255;
+                SDL_Color tint{255, 255, 255, 255};
                 SDL_GetTextureBlendMode(texture, &blend);
-                SDL_GetTextureColorMod(texture, &r, &g, &b);
-                SDL_GetTextureAlphaMod(texture, &a);
-                SDL_SetTextureBlendMode(copy, blend);
-                SDL_SetTextureColorMod(copy, r, g, b);
-                SDL_SetTextureAlphaMod(copy, a);
-                const SDL_FRect at{static_cast<float>(static_cast<int>(to.x)),
-                                   static_cast<float>(static_cast<int>(to.y)), static_cast<float>(width),
-                                   static_cast<float>(height)};
-                SDL_RenderCopyF(renderer_, copy, nullptr, &at);
+                SDL_GetTextureColorMod(texture, &tint.r, &tint.g, &tint.b);
+                SDL_GetTextureAlphaMod(texture, &tint.a);
+                DrawCopy(renderer_, copy, to, tint, blend);
                 return;
             }
         }
     }
     SDL_RenderCopyF(renderer_, texture, &from, &to);
+}
+
+SDL_FRect SdlPainter::AroundCanvas() const {
+    const float cover = std::max(target_.x / box_.width, target_.y / box_.height);
+    return {(target_.x - box_.width * cover) / 2, (target_.y - box_.height * cover) / 2, box_.width * cover,
+            box_.height * cover};
+}
+
+SDL_Rect SdlPainter::BarClip(int bar) const {
+    return {static_cast<int>(std::floor(bars_[bar].x)), static_cast<int>(std::floor(bars_[bar].y)),
+            static_cast<int>(std::ceil(bars_[bar].width)), static_cast<int>(std::ceil(bars_[bar].height))};
 }
 
 void SdlPainter::FillBars() {

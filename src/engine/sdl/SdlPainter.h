@@ -57,14 +57,32 @@ public:
 
 private:
     static constexpr float kBarShade = 0.55f;  // how bright a backdrop shows in the bars
+    // What the caches may hold. A GPU keeps textures off the heap and draws pictures and text from them
+    // directly. The software renderer keeps everything on the heap, and draws a still window from the
+    // copies made at its sizes: they hold what a window and the home window draw, while the pictures'
+    // textures are needed only until their copies are made, and text is quick to make again.
+    static constexpr std::size_t kPictureBudget = 48u << 20;
+    static constexpr std::size_t kTextBudget = 16u << 20;
+    static constexpr std::size_t kSoftwarePictureBudget = 12u << 20;
+    static constexpr std::size_t kSoftwareTextBudget = 4u << 20;
+    static constexpr std::size_t kCopiesBudget = 16u << 20;
+    static constexpr std::size_t kShapesBudget = 3u << 20;
 
     void ApplyClip();
     void FillBars();
     // Whether a rectangle in pixels covers the whole canvas, at the top level of a frame with bars.
     bool FillsCanvas(const SDL_FRect& to) const;
     // Copies `from` of `texture` onto `to` in the texture's tint and blend; on the software renderer a
-    // stretch that recurs is drawn from a copy made once at its size.
-    void Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_FRect& to);
+    // stretch that recurs is drawn from a copy made once at its size, kept under `part` when the texture is
+    // a picture's.
+    void Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_FRect& to,
+              const ScaledCopies::PicturePart* part = nullptr);
+    // Draws a picture batch of upright rectangles from the copies made of it, when each has one; false,
+    // having drawn nothing, otherwise.
+    bool DrawFromCopies(const render::TriangleBatch& batch);
+    // Where a backdrop over the whole canvas is drawn, enlarged, to fill the bars; and a bar's clip.
+    SDL_FRect AroundCanvas() const;
+    SDL_Rect BarClip(int bar) const;
 
     SDL_Renderer* renderer_;
     bool software_ = false;
@@ -80,6 +98,7 @@ private:
     int barCount_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<SDL_Texture*> partCopies_;
 };
 
 // The image as PNG bytes, through SDL_image; empty when it cannot be encoded.

@@ -45,6 +45,8 @@ public:
 
     void NextFrame() { ++frame_; }
     void Clear();
+    std::size_t Bytes() const { return bytes_; }
+    std::size_t Budget() const { return budget_; }
     // Called with each texture just before the cache destroys it, for whoever keeps something made from it.
     void OnDestroy(std::function<void(SDL_Texture*)> listener) { onDestroy_ = std::move(listener); }
 
