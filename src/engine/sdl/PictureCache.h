@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,6 +71,8 @@ public:
     std::size_t Bytes() const { return bytes_; }
     // The worker threads rasterising pictures.
     int Workers() const;
+    // Called with each texture just before the cache destroys it, for whoever keeps something made from it.
+    void OnDestroy(std::function<void(SDL_Texture*)> listener) { onDestroy_ = std::move(listener); }
 
     // The longest side, in pixels, that a picture drawn `wanted` pixels long is rasterised at.
     static int SizeStep(float wanted);
@@ -109,8 +112,10 @@ private:
     // Turns what the workers have finished into textures.
     void Collect();
     void Evict();
+    void Destroy(SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
+    std::function<void(SDL_Texture*)> onDestroy_;
     FileLocator locate_;
     std::size_t budget_;
     std::size_t bytes_ = 0;
