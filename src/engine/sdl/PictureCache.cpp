@@ -250,7 +250,6 @@ SDL_Texture* PictureCache::Get(std::string_view address, Vec2 pixels, bool greys
 
 void PictureCache::Prepare(std::span<const Use> uses, std::optional<std::chrono::microseconds> wait) {
     const auto began = std::chrono::steady_clock::now();
-    Collect();
     std::vector<Job> jobs;
     for (const auto& use : uses) {
         if (use.address.empty()) continue;
@@ -258,10 +257,16 @@ void PictureCache::Prepare(std::span<const Use> uses, std::optional<std::chrono:
         if (picture.failed) continue;
         int step = 0;
         int key = KeyOf(picture, use.pixels, use.greyscale, &step);
-        if (picture.textures.count(key) || !picture.making.insert(key).second) continue;
+        // What this frame draws is marked first, so that making room for what arrives spares it.
+        if (auto found = picture.textures.find(key); found != picture.textures.end()) {
+            found->second.lastUsed = frame_;
+            continue;
+        }
+        if (!picture.making.insert(key).second) continue;
         jobs.push_back(
             {std::string(use.address), &picture, key, picture.path, picture.svg, picture.size, step, use.greyscale});
     }
+    Collect();
     if (!jobs.empty()) {
         if (!pool_) pool_ = std::make_unique<Pool>();
         pool_->Add(std::move(jobs));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -140,6 +141,23 @@ TEST_F(BackgroundPictures, ACaptureWaitsForEveryPicture) {
     // What the capture made is there for the screen's next frame.
     EXPECT_TRUE(pass.DrawIfChanged(Painter()));
     EXPECT_FALSE(pass.Incomplete());
+}
+
+// Room made for a picture that arrives is never taken from one the same frame draws: here the first
+// picture could not be made again, its file being gone.
+TEST_F(BackgroundPictures, ARoomyArrivalSparesWhatTheFrameDraws) {
+    std::filesystem::copy_file(folder.Path() / "red.svg", folder.Path() / "other.svg");
+    PictureCache cache(offscreen.Renderer(), LocateIn(folder.Path(), {".svg"}), 1536u << 10);  // one and a half
+    const Vec2 size{512, 512};                                                                 // a megabyte each
+    const PictureCache::Use first{"red", size}, both[] = {first, {"other", size}};
+    cache.NextFrame();
+    cache.Prepare({&first, 1}, std::nullopt);
+    ASSERT_TRUE(cache.Get("red", size, false));
+    std::filesystem::remove(folder.Path() / "red.svg");
+    cache.NextFrame();
+    cache.Prepare(both, std::nullopt);
+    EXPECT_TRUE(cache.Get("red", size, false));
+    EXPECT_TRUE(cache.Get("other", size, false));
 }
 
 }  // namespace
