@@ -145,7 +145,7 @@ TEST_F(BackgroundPictures, ACaptureWaitsForEveryPicture) {
 
 // Room made for a picture that arrives is never taken from one the same frame draws: here the first
 // picture could not be made again, its file being gone.
-TEST_F(BackgroundPictures, ARoomyArrivalSparesWhatTheFrameDraws) {
+TEST_F(BackgroundPictures, MakingRoomForAnArrivalSparesWhatTheFrameDraws) {
     std::filesystem::copy_file(folder.Path() / "red.svg", folder.Path() / "other.svg");
     PictureCache cache(offscreen.Renderer(), LocateIn(folder.Path(), {".svg"}), 1536u << 10);  // one and a half
     const Vec2 size{512, 512};                                                                 // a megabyte each
