@@ -24,9 +24,9 @@ TEST(Memory, FreedHeapBelowALiveBlockGoesBackToTheSystem) {
     GTEST_SKIP() << "only glibc's own allocator hands freed pages back on request";
 #else
     if (AnonymousKilobytes() < 0) GTEST_SKIP() << "no resident figures here";
-    // 16 MiB in blocks small enough for the heap itself, one in 64 of them kept: freeing the others
+    // 32 MiB in blocks small enough for the heap itself, one in 64 of them kept: freeing the others
     // leaves holes between live blocks, which no trim of the heap's top can reach.
-    constexpr std::size_t Block = 4096, Count = 4096, Kept = 64;
+    constexpr std::size_t Block = 4096, Count = 8192, Kept = 64;
     std::vector<char*> blocks;
     for (std::size_t i = 0; i < Count; ++i) {
         blocks.push_back(static_cast<char*>(std::malloc(Block)));
@@ -42,8 +42,8 @@ TEST(Memory, FreedHeapBelowALiveBlockGoesBackToTheSystem) {
     for (std::size_t i = Kept - 1; i < Count; i += Kept)
         std::free(blocks[i]);
 
-    EXPECT_GT(held, filled - 4 * 1024) << "the allocator gave the hole back by itself";
-    EXPECT_LT(released, held - 12 * 1024) << "filled " << filled << " KiB, held " << held << " KiB after freeing";
+    EXPECT_GT(held, filled - 8 * 1024) << "the allocator gave the hole back by itself";
+    EXPECT_LT(released, held - 24 * 1024) << "filled " << filled << " KiB, held " << held << " KiB after freeing";
 #endif
 }
 
