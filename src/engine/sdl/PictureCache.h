@@ -69,6 +69,7 @@ public:
     }
     void Clear();
     std::size_t Bytes() const { return bytes_; }
+    std::size_t Budget() const { return budget_; }
     // The worker threads rasterising pictures.
     int Workers() const;
     // Called with each texture just before the cache destroys it, for whoever keeps something made from it.

@@ -11,7 +11,8 @@ namespace engine::sdl {
 
 std::size_t ScaledCopies::KeyHash::operator()(const Key& key) const {
     std::size_t hash = std::hash<const void*>{}(key.source) ^ std::hash<std::string>{}(key.picture);
-    for (int part : {key.step, key.x, key.y, key.w, key.h, key.width, key.height})
+    for (int part : {key.step, key.x, key.y, key.w, key.h, key.width, key.height, key.window.x, key.window.y,
+                     key.window.w, key.window.h})
         hash = hash * 1000003u ^ std::hash<int>{}(part);
     return hash;
 }
@@ -37,7 +38,7 @@ std::size_t ScaledCopies::Count() const {
 
 SDL_Texture* ScaledCopies::Get(SDL_Texture* source, const SDL_Rect& from, int width, int height) {
     if (!source) return nullptr;
-    return Obtain(Key{source, {}, 0, from.x, from.y, from.w, from.h, width, height}, source, from);
+    return Obtain(Key{source, {}, 0, from.x, from.y, from.w, from.h, width, height, {}}, source, from);
 }
 
 void ScaledCopies::Probe(const PicturePart& part, int width, int height) {
@@ -50,6 +51,7 @@ void ScaledCopies::Probe(const PicturePart& part, int width, int height) {
     probe_.h = std::bit_cast<int>(part.v1);
     probe_.width = width;
     probe_.height = height;
+    probe_.window = part.window;
 }
 
 SDL_Texture* ScaledCopies::Get(const PicturePart& part, SDL_Texture* source, const SDL_Rect& from, int width,
@@ -71,7 +73,11 @@ SDL_Texture* ScaledCopies::Find(const PicturePart& part, int width, int height) 
 SDL_Texture* ScaledCopies::Obtain(const Key& key, SDL_Texture* source, const SDL_Rect& from) {
     const int width = key.width, height = key.height;
     if (width < 1 || height < 1 || from.w < 1 || from.h < 1) return nullptr;
-    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+    const auto& window = key.window;
+    const bool whole = window.w < 1 || window.h < 1;
+    if (!whole && (window.x < 0 || window.y < 0 || window.x + window.w > width || window.y + window.h > height))
+        return nullptr;
+    const std::size_t bytes = static_cast<std::size_t>(whole ? width : window.w) * (whole ? height : window.h) * 4;
     // One copy may take at most half the budget, so that a few large ones do not push each other out.
     if (bytes > budget_ / 2) return nullptr;
     auto found = entries_.find(key);
@@ -84,7 +90,7 @@ SDL_Texture* ScaledCopies::Obtain(const Key& key, SDL_Texture* source, const SDL
     if (frame_ - seen > kRecurWithin) return nullptr;  // seen long ago: a sighting again, not yet a recurrence
     if (bytes_ + bytes > budget_) Evict(bytes);
     if (bytes_ + bytes > budget_) return nullptr;  // everything kept is drawn in this very frame
-    entry.copy = Make(source, from, width, height);
+    entry.copy = Make(source, from, width, height, window);
     if (!entry.copy) {
         // Failing once (no target textures, out of memory) means drawing this stretch directly from now on.
         entry.failed = true;
@@ -95,10 +101,13 @@ SDL_Texture* ScaledCopies::Obtain(const Key& key, SDL_Texture* source, const SDL
     return entry.copy;
 }
 
-SDL_Texture* ScaledCopies::Make(SDL_Texture* source, const SDL_Rect& from, int width, int height) {
+SDL_Texture* ScaledCopies::Make(SDL_Texture* source, const SDL_Rect& from, int width, int height,
+                                const PicturePart::Window& window) {
     Uint32 format = 0;
     if (SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
-    SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    const bool whole = window.w < 1 || window.h < 1;
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, whole ? width : window.w,
+                                          whole ? height : window.h);
     if (!copy) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_Rect clip{};
@@ -117,7 +126,10 @@ SDL_Texture* ScaledCopies::Make(SDL_Texture* source, const SDL_Rect& from, int w
         SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(source, 255, 255, 255);
         SDL_SetTextureAlphaMod(source, 255);
-        made = SDL_RenderCopy(renderer_, source, &from, nullptr) == 0;
+        // A window is the stretch placed so that the window's corner falls on the copy's.
+        const SDL_Rect to{whole ? 0 : -window.x, whole ? 0 : -window.y, width, height};
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        made = SDL_RenderCopy(renderer_, source, &from, &to) == 0;
         SDL_SetTextureBlendMode(source, blend);
         SDL_SetTextureColorMod(source, r, g, b);
         SDL_SetTextureAlphaMod(source, a);

@@ -37,6 +37,12 @@ public:
         int step = 0;
         bool greyscale = false;
         float u0 = 0, v0 = 1, u1 = 1, v1 = 0;  // top left, bottom right
+        // Of the stretch, only this rectangle (pixels from its top left) is kept and drawn, when it has an
+        // area: a backdrop enlarged behind the bars shows only there.
+        struct Window {
+            int x = 0, y = 0, w = 0, h = 0;
+            bool operator==(const Window&) const = default;
+        } window;
     };
 
     // A texture of `width` by `height` pixels holding `from` of `source` stretched to that size, to draw
@@ -48,7 +54,7 @@ public:
     // pixels; the copy is kept under the picture, whatever becomes of `source`.
     SDL_Texture* Get(const PicturePart& part, SDL_Texture* source, const SDL_Rect& from, int width, int height);
     // The copy of `part` at `width` by `height` made earlier, or null; finding it counts as drawing it. The
-    // caller need not ask for the picture's texture at all.
+    // caller need not ask for the picture's texture at all. A copy of a window is that window's size.
     SDL_Texture* Find(const PicturePart& part, int width, int height);
     // Drops every copy kept under `source`, which is about to be destroyed.
     void Forget(SDL_Texture* source);
@@ -68,6 +74,7 @@ private:
         int step = 0;    // the size step * 2 + grey, for a picture
         int x, y, w, h;  // the part of the source in pixels, or the bits of a picture's coordinates
         int width, height;
+        PicturePart::Window window;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
@@ -83,7 +90,8 @@ private:
     // Fills probe_ with the key of `part` at that size.
     void Probe(const PicturePart& part, int width, int height);
     SDL_Texture* Obtain(const Key& key, SDL_Texture* source, const SDL_Rect& from);
-    SDL_Texture* Make(SDL_Texture* source, const SDL_Rect& from, int width, int height);
+    SDL_Texture* Make(SDL_Texture* source, const SDL_Rect& from, int width, int height,
+                      const PicturePart::Window& window);
     void Drop(Entry& entry);
     void Evict(std::size_t room);
 

@@ -216,8 +216,11 @@ std::vector<UprightQuad> AsUprightQuads(const render::TriangleBatch& batch, cons
 void SdlPainter::PreparePictures(std::span<const render::TriangleBatch* const> batches) {
     std::vector<PictureCache::Use> uses;
     uses.reserve(batches.size());
-    for (const auto* batch : batches)
+    for (const auto* batch : batches) {
+        // A picture drawn from its copies needs no texture: making one again would undo giving it back.
+        if (software_ && !batch->picture.empty() && DrawFromCopies(*batch, false)) continue;
         uses.push_back({batch->picture, batch->pictureSize * box_.scale, batch->greyscale});
+    }
     pictures_.Prepare(uses, waitForPictures_ ? std::nullopt : std::optional(pictureWait_));
 }
 
@@ -244,7 +247,7 @@ void DrawCopy(SDL_Renderer* renderer, SDL_Texture* copy, const SDL_FRect& to, SD
 
 }  // namespace
 
-bool SdlPainter::DrawFromCopies(const render::TriangleBatch& batch) {
+bool SdlPainter::DrawFromCopies(const render::TriangleBatch& batch, bool draw) {
     const SDL_BlendMode blend = batch.blend == render::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     // Every part must have its copy, or the picture's texture is needed after all.
     auto copyOf = [&](const UprightQuad& quad, const SDL_FRect& to) {
@@ -253,19 +256,25 @@ bool SdlPainter::DrawFromCopies(const render::TriangleBatch& batch) {
     if (auto quad = AsUprightQuad(batch.vertices, batch.indices, 0, box_)) {
         SDL_Texture* copy = copyOf(*quad, quad->to);
         if (!copy) return false;
+        if (!draw && !FillsCanvas(quad->to)) return true;
         SDL_Color tint = ToSdl(quad->color);
         if (FillsCanvas(quad->to)) {
-            SDL_FRect around = AroundCanvas();
-            SDL_Texture* bars = copyOf(*quad, around);
-            if (!bars) return false;
+            const SDL_FRect around = AroundCanvas();
+            SDL_Texture* bars[2] = {nullptr, nullptr};
+            for (int bar = 0; bar < barCount_; ++bar) {
+                ScaledCopies::PicturePart part = PartOf(batch, *quad, box_);
+                part.window = BarWindow(bar, around);
+                if (part.window.w < 1 || part.window.h < 1) continue;
+                bars[bar] = copies_.Find(part, static_cast<int>(around.w), static_cast<int>(around.h));
+                if (!bars[bar]) return false;
+            }
+            if (!draw) return true;
             const SDL_Color shaded{static_cast<std::uint8_t>(tint.r * kBarShade),
                                    static_cast<std::uint8_t>(tint.g * kBarShade),
                                    static_cast<std::uint8_t>(tint.b * kBarShade), tint.a};
-            for (int bar = 0; bar < barCount_; ++bar) {
-                SDL_Rect clip = BarClip(bar);
-                SDL_RenderSetClipRect(renderer_, &clip);
-                DrawCopy(renderer_, bars, around, shaded, blend);
-            }
+            SDL_RenderSetClipRect(renderer_, nullptr);  // the bars lie outside the canvas
+            for (int bar = 0; bar < barCount_; ++bar)
+                if (bars[bar]) DrawCopy(renderer_, bars[bar], InAround(BarWindow(bar, around), around), shaded, blend);
             ApplyClip();
         }
         DrawCopy(renderer_, copy, quad->to, tint, blend);
@@ -279,6 +288,7 @@ bool SdlPainter::DrawFromCopies(const render::TriangleBatch& batch) {
         if (quads[i].to.w <= 0 || quads[i].to.h <= 0) continue;
         if (!(made[i] = copyOf(quads[i], quads[i].to))) return false;
     }
+    if (!draw) return true;
     for (std::size_t i = 0; i < quads.size(); ++i)
         if (made[i]) DrawCopy(renderer_, made[i], quads[i].to, ToSdl(quads[i].color), blend);
     return true;
@@ -291,9 +301,13 @@ void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
     if (software_ && !batch.picture.empty() && DrawFromCopies(batch)) return;
     SDL_BlendMode blend = batch.blend == render::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     SDL_Texture* texture = nullptr;
+    bool keepUnderPicture = true;
     if (!batch.picture.empty()) {
         texture = pictures_.Get(batch.picture, batch.pictureSize * box_.scale, batch.greyscale);
         if (!texture) return;  // a missing picture draws nothing rather than a coloured block
+        // While pictures are still being made, one may stand in at another size step; what is copied of it
+        // must not be kept as the picture at this step.
+        if (pictures_.Missing()) keepUnderPicture = false;
     }
 
     if (auto quad = AsUprightQuad(batch.vertices, batch.indices, 0, box_)) {
@@ -319,6 +333,7 @@ void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
         from.h = static_cast<int>(std::lround((1 - quad->v1) * height)) - from.y;
         if (from.w > 0 && from.h > 0) {
             const ScaledCopies::PicturePart part = PartOf(batch, *quad, box_);
+            const ScaledCopies::PicturePart* kept = keepUnderPicture ? &part : nullptr;
             SDL_SetTextureBlendMode(texture, blend);
             if (fillsCanvas) {
                 // A screen's backdrop, enlarged to cover the window and darkened, fills the bars, so a window
@@ -329,15 +344,30 @@ void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
                 SDL_SetTextureAlphaMod(texture, tint.a);
                 const SDL_FRect around = AroundCanvas();
                 for (int bar = 0; bar < barCount_; ++bar) {
+                    // Only what the bar shows of the enlarged backdrop is copied.
+                    ScaledCopies::PicturePart window = part;
+                    window.window = BarWindow(bar, around);
+                    if (window.window.w < 1 || window.window.h < 1) continue;
+                    SDL_Texture* copy = kept ? copies_.Get(window, texture, from, static_cast<int>(around.w),
+                                                           static_cast<int>(around.h))
+                                             : nullptr;
+                    if (copy) {
+                        SDL_RenderSetClipRect(renderer_, nullptr);  // the bars lie outside the canvas
+                        SDL_Color shaded{255, 255, 255, 255};
+                        SDL_GetTextureColorMod(texture, &shaded.r, &shaded.g, &shaded.b);
+                        SDL_GetTextureAlphaMod(texture, &shaded.a);
+                        DrawCopy(renderer_, copy, InAround(window.window, around), shaded, blend);
+                        continue;
+                    }
                     SDL_Rect clip = BarClip(bar);
                     SDL_RenderSetClipRect(renderer_, &clip);
-                    Copy(texture, from, around, &part);
+                    SDL_RenderCopyF(renderer_, texture, &from, &around);
                 }
                 ApplyClip();
             }
             SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(texture, tint.a);
-            Copy(texture, from, quad->to, &part);
+            Copy(texture, from, quad->to, kept);
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);
             return;
@@ -365,7 +395,7 @@ void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
                 SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
                 SDL_SetTextureAlphaMod(texture, tint.a);
                 const ScaledCopies::PicturePart picturePart = PartOf(batch, part, box_);
-                Copy(texture, from, part.to, &picturePart);
+                Copy(texture, from, part.to, keepUnderPicture ? &picturePart : nullptr);
             }
             if (texture) {
                 SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -427,6 +457,22 @@ SDL_FRect SdlPainter::AroundCanvas() const {
     const float cover = std::max(target_.x / box_.width, target_.y / box_.height);
     return {(target_.x - box_.width * cover) / 2, (target_.y - box_.height * cover) / 2, box_.width * cover,
             box_.height * cover};
+}
+
+ScaledCopies::PicturePart::Window SdlPainter::BarWindow(int bar, const SDL_FRect& around) const {
+    // On the whole pixels that the software renderer puts the enlarged backdrop on.
+    const SDL_Rect clip = BarClip(bar);
+    const int x = static_cast<int>(around.x), y = static_cast<int>(around.y);
+    const int left = std::max(clip.x, x), top = std::max(clip.y, y);
+    const int right = std::min(clip.x + clip.w, x + static_cast<int>(around.w));
+    const int bottom = std::min(clip.y + clip.h, y + static_cast<int>(around.h));
+    return {left - x, top - y, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+SDL_FRect SdlPainter::InAround(const ScaledCopies::PicturePart::Window& window, const SDL_FRect& around) {
+    return {static_cast<float>(static_cast<int>(around.x) + window.x),
+            static_cast<float>(static_cast<int>(around.y) + window.y), static_cast<float>(window.w),
+            static_cast<float>(window.h)};
 }
 
 SDL_Rect SdlPainter::BarClip(int bar) const {

@@ -54,6 +54,7 @@ public:
     const render::Letterbox& Box() const { return box_; }
     SDL_Renderer* Renderer() const { return renderer_; }
     PictureCache& Pictures() { return pictures_; }
+    TextCache& Text() { return text_; }
     // How long a frame waits for the pictures being made before it is drawn without them.
     void SetPictureWait(std::chrono::microseconds wait) { pictureWait_ = wait; }
     ScaledCopies& Copies() { return copies_; }
@@ -68,9 +69,9 @@ private:
     // textures are needed only until their copies are made, and text is quick to make again.
     static constexpr std::size_t kPictureBudget = 48u << 20;
     static constexpr std::size_t kTextBudget = 16u << 20;
-    static constexpr std::size_t kSoftwarePictureBudget = 12u << 20;
-    static constexpr std::size_t kSoftwareTextBudget = 4u << 20;
-    static constexpr std::size_t kCopiesBudget = 16u << 20;
+    static constexpr std::size_t kSoftwarePictureBudget = 8u << 20;
+    static constexpr std::size_t kSoftwareTextBudget = 3u << 20;
+    static constexpr std::size_t kCopiesBudget = 12u << 20;
     static constexpr std::size_t kShapesBudget = 3u << 20;
 
     void ApplyClip();
@@ -83,11 +84,14 @@ private:
     void Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_FRect& to,
               const ScaledCopies::PicturePart* part = nullptr);
     // Draws a picture batch of upright rectangles from the copies made of it, when each has one; false,
-    // having drawn nothing, otherwise.
-    bool DrawFromCopies(const render::TriangleBatch& batch);
+    // having drawn nothing, otherwise. Without `draw`, only says whether it could.
+    bool DrawFromCopies(const render::TriangleBatch& batch, bool draw = true);
     // Where a backdrop over the whole canvas is drawn, enlarged, to fill the bars; and a bar's clip.
     SDL_FRect AroundCanvas() const;
     SDL_Rect BarClip(int bar) const;
+    // The part of `around` that a bar shows, from its top left, and where that part goes.
+    ScaledCopies::PicturePart::Window BarWindow(int bar, const SDL_FRect& around) const;
+    static SDL_FRect InAround(const ScaledCopies::PicturePart::Window& window, const SDL_FRect& around);
 
     SDL_Renderer* renderer_;
     bool software_ = false;

@@ -68,10 +68,10 @@ void TuneAllocator(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return;
     if (std::string_view(info.name).rfind("opengl", 0) != 0) {
-        // A texture of the software renderer is its pixels on the heap: a fixed threshold keeps each large
-        // one in its own mapping, given back whole when it goes, where glibc's moving threshold would leave
-        // the heap holed with them.
-        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+        // A texture of the software renderer is its pixels on the heap: a fixed threshold keeps each one
+        // past an icon's size in its own mapping, given back whole when it goes, where glibc's moving
+        // threshold would leave the heap holed with them; the copies made at drawn sizes come and go often.
+        mallopt(M_MMAP_THRESHOLD, 64 * 1024);
         return;
     }
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/sdl/OffscreenCanvas.h"
@@ -96,23 +97,73 @@ TEST_F(ScaledCopiesTest, AStretchOfANewSizeEachFrameMakesNoCopy) {
     EXPECT_EQ(canvas.Painter().Copies().Bytes(), 0u);
 }
 
-// When the picture cache lets a texture go, the copies made of it go with it, and drawing again starts
-// from the new texture.
-TEST_F(ScaledCopiesTest, CopiesOfADestroyedTextureAreDropped) {
+// A picture's copies outlive its texture: once they are made, the picture cache may give the texture back
+// and the window is drawn from the copies alone, to the same pixels, without making the texture again.
+TEST_F(ScaledCopiesTest, ACopyDrawnAfterItsPictureWasGivenBackGivesTheSamePixels) {
     auto& copies = canvas.Painter().Copies();
+    auto& pictures = canvas.Painter().Pictures();
     render::DrawList frame;
     frame.Triangles(Quad({101.3f, 301.7f, 403.1f, 377.5f}, "ball", Color{1, 0.8f, 0.6f, 0.7f}));
-    auto first = canvas.Draw(frame);
-    ASSERT_TRUE(canvas.Draw(frame));
+    auto stretched = canvas.Draw(frame);
+    auto copied = canvas.Draw(frame);
+    ASSERT_TRUE(stretched && copied);
     ASSERT_EQ(copies.Count(), 1u);
-    canvas.Painter().Pictures().Clear();
+    pictures.Clear();
+    EXPECT_EQ(copies.Count(), 1u);
+    auto again = canvas.Draw(frame);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(pictures.Bytes(), 0u);  // drawn from the copy: the texture was not made again
+    EXPECT_EQ(Difference(*copied, *again), 0);
+    EXPECT_LE(Difference(*stretched, *again), 2);
+
+    // Another size, or the same picture greyed, is another copy, made from a texture made again.
+    render::DrawList grey;
+    auto batch = Quad({101.3f, 301.7f, 403.1f, 377.5f}, "ball", Color{1, 0.8f, 0.6f, 0.7f});
+    batch.greyscale = true;
+    grey.Triangles(batch);
+    ASSERT_TRUE(canvas.Draw(grey));
+    auto greyCopied = canvas.Draw(grey);
+    ASSERT_TRUE(greyCopied);
+    EXPECT_GT(pictures.Bytes(), 0u);
+    EXPECT_EQ(copies.Count(), 2u);
+    EXPECT_GT(Difference(*copied, *greyCopied), 20);
+}
+
+// Text is drawn from copies kept under its textures: when the text cache lets a run go, its copies go.
+TEST_F(ScaledCopiesTest, CopiesOfTextGoWithTheirRun) {
+    auto& copies = canvas.Painter().Copies();
+    render::DrawList frame;
+    frame.Text({.text = "Level 45", .font = {render::FontFamily::Heading, 97}, .origin = {100, 2000}});
+    ASSERT_TRUE(canvas.Draw(frame));
+    auto copied = canvas.Draw(frame);
+    ASSERT_TRUE(copied);
+    ASSERT_EQ(copies.Count(), 1u);
+    canvas.Painter().Text().Clear();
     EXPECT_EQ(copies.Count(), 0u);
     EXPECT_EQ(copies.Bytes(), 0u);
     auto redrawn = canvas.Draw(frame);
-    ASSERT_TRUE(first && redrawn);
-    EXPECT_EQ(Difference(*first, *redrawn), 0);
-    ASSERT_TRUE(canvas.Draw(frame));
-    EXPECT_EQ(copies.Count(), 1u);
+    ASSERT_TRUE(redrawn);
+    EXPECT_LE(Difference(*copied, *redrawn), 2);
+}
+
+// In a window wider than the game, a backdrop enlarged behind the bars keeps a copy of only what each bar
+// shows, drawn to the pixels the enlarged stretch gave.
+TEST_F(ScaledCopiesTest, TheBarsKeepOnlyWhatTheyShowOfTheBackdrop) {
+    OffscreenCanvas wide{900, 1266, LocateIn(folder.Path(), {".svg", ".png"})};
+    auto& copies = wide.Painter().Copies();
+    render::DrawList frame;
+    frame.Triangles(Quad({0, 0, 1170, 2532}, "ball"));
+    auto stretched = wide.Draw(frame);
+    auto copied = wide.Draw(frame);
+    ASSERT_TRUE(stretched && copied);
+    // The backdrop in the canvas and a window for each bar: no more than the window's own pixels, where the
+    // enlarged backdrop alone would take half as much again.
+    EXPECT_EQ(copies.Count(), 3u);
+    EXPECT_LE(copies.Bytes(), (900u + 2) * 1266 * 4);  // a bar may share its edge column with the canvas
+    EXPECT_LE(Difference(*stretched, *copied), 2);
+    auto again = wide.Draw(frame);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(Difference(*copied, *again), 0);
 }
 
 // The copies never pass their budget: what the frame draws is kept and the rest drawn as stretches, then
@@ -145,6 +196,31 @@ TEST_F(ScaledCopiesTest, CopiesStayWithinTheirBudget) {
     ASSERT_TRUE(before && after);
     EXPECT_EQ(copies.Count(), now);
     EXPECT_EQ(Difference(*before, *after), 0);
+}
+
+// On the software renderer every cache keeps within its budget however much a run of windows draws: the
+// pictures' textures, the text, and the copies made of both.
+TEST_F(ScaledCopiesTest, TheCachesKeepWithinTheirBudgets) {
+    auto& painter = canvas.Painter();
+    for (int i = 0; i < 24; ++i)
+        std::filesystem::copy_file(folder / "ball.svg", folder / ("ball" + std::to_string(i) + ".svg"));
+    for (int window = 0; window < 24; ++window) {
+        // Each window a new picture of about a megabyte and new lines of text, each drawn still.
+        render::DrawList frame;
+        frame.Triangles(Quad({10, 10, 1000, 1000}, "ball" + std::to_string(window), Color{1, 1, 1, 0.9f}));
+        for (int line = 0; line < 12; ++line)
+            frame.Text({.text = "Window " + std::to_string(window) + " line " + std::to_string(line),
+                        .font = {render::FontFamily::Body, 90},
+                        .origin = {20, 1200 + 100.0f * static_cast<float>(line)},
+                        .outlineWidth = 4});
+        for (int still = 0; still < 3; ++still)
+            ASSERT_TRUE(canvas.Draw(frame));
+        EXPECT_LE(painter.Pictures().Bytes(), painter.Pictures().Budget()) << window;
+        EXPECT_LE(painter.Text().Bytes(), painter.Text().Budget()) << window;
+        EXPECT_LE(painter.Copies().Bytes(), painter.Copies().Budget()) << window;
+    }
+    // The last window is still drawn from its copies.
+    EXPECT_GT(painter.Copies().Count(), 12u);
 }
 
 // A disc of triangles around its centre, from `inner` at the centre to `outer` at the rim.
