@@ -23,12 +23,15 @@ namespace Quillon::driver {
 
 namespace {
 
-// The process's resident memory in KiB, from the kernel's page counts; nothing where it has none.
-engine::JsonValue ResidentKilobytes() {
+// The process's resident memory in KiB, from the kernel's page counts, with or without the pages of mapped
+// files (code, libraries), which are shared and which the kernel drops and reads again as it needs the
+// room; nothing where it has none.
+engine::JsonValue ResidentKilobytes(bool withFiles) {
     std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    if (!(statm >> pages >> resident)) return {};
-    return engine::JsonValue(static_cast<std::int64_t>(resident) * (::sysconf(_SC_PAGESIZE) / 1024));
+    long pages = 0, resident = 0, shared = 0;
+    if (!(statm >> pages >> resident >> shared)) return {};
+    const long counted = withFiles ? resident : resident - shared;
+    return engine::JsonValue(static_cast<std::int64_t>(counted) * (::sysconf(_SC_PAGESIZE) / 1024));
 }
 
 }  // namespace
@@ -44,7 +47,8 @@ Driver::Driver(engine::device::FrameHost& host, Options options)
     AddAllCommands(commands_);
     AddStateField("objects", [] { return engine::JsonValue(LiveObjectCount()); });
     AddStateField("errors", [] { return engine::JsonValue(engine::World::ErrorCount()); });
-    AddStateField("memory", ResidentKilobytes);
+    AddStateField("memory", [] { return ResidentKilobytes(true); });
+    AddStateField("privateMemory", [] { return ResidentKilobytes(false); });
     // The slowest frame since the last read, in wall-clock milliseconds: what the player would wait for.
     AddStateField("longestFrameMs", [this] {
         auto longest = engine::JsonValue(std::ceil(longestFrameMs_));

@@ -27,7 +27,9 @@ namespace {
 
 constexpr double FrameBudgetMs = 33;
 constexpr double MemoryBudgetKib = 80 * 1024;
-constexpr double GrowthAllowanceKib = 2048;  // a few pages of allocator slack, as the long-play test allows
+// Growth over the long run allowed for what a player's progress adds to the game's state (unlocked tiers and
+// collections, their saved keys) and for the heap's holes of less than a page, which no allocator gives back.
+constexpr double GrowthAllowanceKib = 512;
 
 struct WindowFigures {
     double longestMs = -1;
@@ -105,8 +107,10 @@ int LongRunLevels() {
 }
 
 // Growth over the long run: levels won back to back in the driver, with the home window's live objects and
-// the process's memory looked at once every feature has unlocked and again at the end. Drawing each of
-// those frames on the software renderer would take hours; the drawn game's memory is the windows run's.
+// the process's memory looked at once every feature has unlocked and again at the end. Both the resident
+// memory and its private part are judged: the kernel may drop pages of the program's code under pressure
+// meanwhile, which would hide growth of the heap from the resident figure alone. Drawing each of those
+// frames on the software renderer would take hours; the drawn game's memory is the windows run's.
 void LongPlay(benchmark::State& state) {
     const auto root = ReportFile("long-play");
     const auto data = root.string() + ".data", answers = root.string() + ".answers";
@@ -130,7 +134,7 @@ void LongPlay(benchmark::State& state) {
             auto value = states[which].Ref().Find(name);
             return value ? value->AsDouble() : 0.0;
         };
-        for (const char* name : {"memory", "objects", "level"}) {
+        for (const char* name : {"memory", "privateMemory", "objects", "level"}) {
             state.counters[fmt::format("{}_before", name)] = field(0, name);
             state.counters[fmt::format("{}_after", name)] = field(1, name);
         }
@@ -171,17 +175,22 @@ const bool budgets =
                [](const Results& r) -> Figure {
                    auto before = CounterOf(r, "LongPlay", "memory_before");
                    auto after = CounterOf(r, "LongPlay", "memory_after");
+                   auto privateBefore = CounterOf(r, "LongPlay", "privateMemory_before");
+                   auto privateAfter = CounterOf(r, "LongPlay", "privateMemory_after");
                    auto objectsBefore = CounterOf(r, "LongPlay", "objects_before");
                    auto objectsAfter = CounterOf(r, "LongPlay", "objects_after");
                    auto levelBefore = CounterOf(r, "LongPlay", "level_before");
                    auto levelAfter = CounterOf(r, "LongPlay", "level_after");
-                   if (!before || !after || !objectsBefore || !objectsAfter || !levelBefore || !levelAfter)
+                   if (!before || !after || !privateBefore || !privateAfter || !objectsBefore || !objectsAfter ||
+                       !levelBefore || !levelAfter)
                        return std::nullopt;
-                   const double grown = *after - *before;
+                   const double grown = *after - *before, privateGrown = *privateAfter - *privateBefore;
                    const bool played = *levelAfter - *levelBefore >= LongRunLevels();
-                   return std::pair{fmt::format("{:+.0f} KiB, {:+.0f} objects{}", grown, *objectsAfter - *objectsBefore,
-                                                played ? "" : ", levels missing"),
-                                    played && grown <= GrowthAllowanceKib && *objectsAfter == *objectsBefore};
+                   return std::pair{
+                       fmt::format("{:+.0f} KiB ({:+.0f} KiB private), {:+.0f} objects{}", grown, privateGrown,
+                                   *objectsAfter - *objectsBefore, played ? "" : ", levels missing"),
+                       played && grown <= GrowthAllowanceKib && privateGrown <= GrowthAllowanceKib &&
+                           *objectsAfter == *objectsBefore};
                }});
 
 }  // namespace

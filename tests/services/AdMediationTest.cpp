@@ -50,6 +50,17 @@ TEST_F(AdMediationTest, InitialisationLoadsTheFourFullScreenUnitsInOrderAndTakes
     EXPECT_THAT(bus->AdEvents(), ElementsAre(AdEvent::BANNER_LOADED, AdEvent::MREC_LOADED));
 }
 
+TEST_F(AdMediationTest, TheLoadRequestLogKeepsOnlyTheLatestRequests) {
+    // Every level asks for ads again: over a long session the log would grow without end.
+    Start();
+    const auto kept = static_cast<int>(LocalAdMediation::KeptLoadRequests);
+    for (int i = 0; i < kept + 10; ++i)
+        sdk->LoadRewarded("unit " + std::to_string(i));
+    ASSERT_EQ(sdk->LoadRequests().size(), LocalAdMediation::KeptLoadRequests);
+    EXPECT_EQ(sdk->LoadRequests().front(), "rewarded unit 10");
+    EXPECT_EQ(sdk->LoadRequests().back(), "rewarded unit " + std::to_string(kept + 9));
+}
+
 TEST_F(AdMediationTest, ASecondInitialisedNoticeAttachesNothingTwice) {
     Start();
     const auto handlers = sdk->interstitial.displayed.Count();

@@ -87,6 +87,7 @@ AdInfo LocalAdMediation::InfoFor(const std::string& unit) const {
 void LocalAdMediation::Load(AdCallbacks& callbacks, std::set<std::string>& ready, const std::string& unit,
                             std::string_view kind) {
     loadRequests_.push_back(std::string(kind) + " " + unit);
+    if (loadRequests_.size() > KeptLoadRequests) loadRequests_.pop_front();
     Later([this, &callbacks, &ready, unit] {
         if (!fill_) {
             callbacks.loadFailed.Raise(unit, AdError{"NoFill"});

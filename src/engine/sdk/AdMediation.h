@@ -10,7 +10,9 @@
 // interstitial closes itself after 1.5 s, the rewarded one counts down 3 s and can be left early without
 // the reward. Game time stands still while a full-screen ad is up.
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -151,8 +153,10 @@ public:
     bool IsShowingFullScreen() const { return showing_ != nullptr; }
     bool IsBannerVisible() const { return bannerVisible_; }
     bool IsMRecVisible() const { return mrecVisible_; }
-    // Load requests made so far, "interstitial UNIT" or "rewarded UNIT", in order.
-    const std::vector<std::string>& LoadRequests() const { return loadRequests_; }
+    // The latest load requests, "interstitial UNIT" or "rewarded UNIT", in order: the last
+    // KeptLoadRequests of them, since every level asks for ads again.
+    static constexpr std::size_t KeptLoadRequests = 64;
+    const std::deque<std::string>& LoadRequests() const { return loadRequests_; }
     // Makes the next `count` shows fail to display.
     void FailNextDisplays(int count) { failDisplays_ = count; }
     // The revenue the next loaded ad of a unit promises (default 0.01).
@@ -175,7 +179,7 @@ private:
     std::set<std::string> interstitialReady_;
     std::set<std::string> rewardedReady_;
     std::map<std::string, double> revenues_;
-    std::vector<std::string> loadRequests_;
+    std::deque<std::string> loadRequests_;
     std::string bannerUnit_, mrecUnit_;
     bool bannerVisible_ = false, mrecVisible_ = false;
     int failDisplays_ = 0;

@@ -99,21 +99,12 @@ void LocalDesktopNotifications::Save() const {
         json["channels"].push_back({{"id", channel.id}, {"name", channel.name}, {"description", channel.description}});
     for (const auto& notification : scheduled_)
         json["scheduled"].push_back(ToJson(notification));
-    auto temporary = file_;
-    temporary += ".new";
-    std::ofstream out(temporary, std::ios::trunc);
-    out << json.dump(2);
-    // Closed before the check: on a full disk the buffered text fails only as it is flushed, and a file cut
-    // short must not replace the whole one.
-    out.close();
-    std::error_code error;
-    if (!out) {
-        std::filesystem::remove(temporary, error);
-        Log::Warning("notifications: notifications.json cannot be written");
-        return;
+    // A file cut short by a full disk never replaces the whole one.
+    try {
+        AtomicFile::Write(file_, json.dump(2));
+    } catch (const FileError& error) {
+        Log::Warning(std::string("notifications: ") + error.what());
     }
-    std::filesystem::rename(temporary, file_, error);
-    if (error) Log::Warning("notifications: notifications.json cannot be written");
 }
 
 void LocalDesktopNotifications::Initialise(const std::vector<NotificationChannel>& channels) {

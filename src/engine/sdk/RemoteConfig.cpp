@@ -235,15 +235,11 @@ void LocalRemoteConfig::ActivateAsync(std::function<void(bool changed)> done) {
             active_ = std::move(*fetched_);
             fetched_.reset();
             if (!options_.activeFile.empty()) {
-                // Written aside and moved in, so a crash never leaves half a file.
-                auto temporary = options_.activeFile;
-                temporary += ".new";
-                std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-                out << ToJson(active_);
-                out.close();
-                std::error_code error;
-                if (out) std::filesystem::rename(temporary, options_.activeFile, error);
-                if (!out || error) Log::Warning("remote config: the activated values cannot be kept");
+                try {
+                    AtomicFile::Write(options_.activeFile, ToJson(active_));
+                } catch (const FileError& error) {
+                    Log::Warning(std::string("remote config: the activated values cannot be kept: ") + error.what());
+                }
             }
         }
         if (done) done(changed);

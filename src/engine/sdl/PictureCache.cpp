@@ -49,7 +49,7 @@ PictureCache::~PictureCache() {
 void PictureCache::Clear() {
     for (auto& [address, picture] : pictures_) {
         for (auto& [key, entry] : picture.textures)
-            SDL_DestroyTexture(entry.texture);
+            Destroy(entry.texture);
         picture.textures.clear();
     }
     bytes_ = 0;
@@ -199,9 +199,14 @@ void PictureCache::Evict() {
         if (bytes_ <= budget_ * 3 / 4) break;
         auto found = candidate.picture->textures.find(candidate.key);
         bytes_ -= found->second.bytes;
-        SDL_DestroyTexture(found->second.texture);
+        Destroy(found->second.texture);
         candidate.picture->textures.erase(found);
     }
+}
+
+void PictureCache::Destroy(SDL_Texture* texture) {
+    if (onDestroy_) onDestroy_(texture);
+    SDL_DestroyTexture(texture);
 }
 
 }  // namespace engine::sdl

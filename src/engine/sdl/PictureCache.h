@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -51,6 +52,8 @@ public:
     void NextFrame() { ++frame_; }
     void Clear();
     std::size_t Bytes() const { return bytes_; }
+    // Called with each texture just before the cache destroys it, for whoever keeps something made from it.
+    void OnDestroy(std::function<void(SDL_Texture*)> listener) { onDestroy_ = std::move(listener); }
 
     // The longest side, in pixels, that a picture drawn `wanted` pixels long is rasterised at.
     static int SizeStep(float wanted);
@@ -80,8 +83,10 @@ private:
     // Makes and keeps the texture of a rasterised surface, which it frees; null when that fails.
     SDL_Texture* Store(std::string_view address, Picture& picture, int key, SDL_Surface* surface, bool greyscale);
     void Evict();
+    void Destroy(SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
+    std::function<void(SDL_Texture*)> onDestroy_;
     FileLocator locate_;
     std::size_t budget_;
     std::size_t bytes_ = 0;

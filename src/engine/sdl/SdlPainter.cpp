@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <optional>
 #include <span>
+#include <string_view>
 
+#include "engine/sdl/ShapeCopies.h"
 #include "engine/storage/AtomicFile.h"
 
 namespace engine::sdl {
@@ -26,9 +28,27 @@ SDL_Color ToSdl(Color color) {
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, FileLocator pictures, bool presents)
-    : renderer_(renderer), pictures_(renderer, std::move(pictures)), text_(renderer), presents_(presents) {}
+    : renderer_(renderer),
+      copies_(renderer),
+      pictures_(renderer, std::move(pictures)),
+      text_(renderer),
+      presents_(presents) {
+    // Only SDL's software renderer stretches through fresh surfaces; a GPU stretches for nothing.
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string_view(info.name) == "software";
+    if (software_) {
+        auto forget = [this](SDL_Texture* texture) { copies_.Forget(texture); };
+        pictures_.OnDestroy(forget);
+        text_.OnDestroy(forget);
+        shapes_ = std::make_unique<ShapeCopies>(renderer_);
+    }
+}
 
 SdlPainter::~SdlPainter() = default;
+
+std::size_t SdlPainter::ShapesMade() const {
+    return shapes_ ? shapes_->Count() : 0;
+}
 
 void SdlPainter::BeginFrame(Color clear) {
     int width = 0, height = 0;
@@ -36,6 +56,8 @@ void SdlPainter::BeginFrame(Color clear) {
     box_ = render::Letterbox::Fit(static_cast<float>(width), static_cast<float>(height));
     pictures_.NextFrame();
     text_.NextFrame();
+    copies_.NextFrame();
+    if (shapes_) shapes_->NextFrame();
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     // The clear colour everywhere, then black bars beside or above and below the canvas: the bars are
@@ -242,13 +264,13 @@ void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
                         static_cast<int>(std::floor(bars_[bar].x)), static_cast<int>(std::floor(bars_[bar].y)),
                         static_cast<int>(std::ceil(bars_[bar].width)), static_cast<int>(std::ceil(bars_[bar].height))};
                     SDL_RenderSetClipRect(renderer_, &clip);
-                    SDL_RenderCopyF(renderer_, texture, &from, &around);
+                    Copy(texture, from, around);
                 }
                 ApplyClip();
             }
             SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
             SDL_SetTextureAlphaMod(texture, tint.a);
-            SDL_RenderCopyF(renderer_, texture, &from, &quad->to);
+            Copy(texture, from, quad->to);
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);
             return;
@@ -275,7 +297,7 @@ void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
                 SDL_Rect from = *SourceRect(part, width, height);
                 SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
                 SDL_SetTextureAlphaMod(texture, tint.a);
-                SDL_RenderCopyF(renderer_, texture, &from, &part.to);
+                Copy(texture, from, part.to);
             }
             if (texture) {
                 SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -297,11 +319,43 @@ void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
         auto index = static_cast<int>(batch.indices[i]);
         indices_[i] = index < count ? index : 0;
     }
+    if (!texture && shapes_) {
+        if (auto drawn = shapes_->Get(vertices_, indices_, blend)) {
+            SDL_RenderCopyF(renderer_, drawn->texture, nullptr, &drawn->at);
+            return;
+        }
+    }
     if (texture)
         SDL_SetTextureBlendMode(texture, blend);
     else
         SDL_SetRenderDrawBlendMode(renderer_, blend);
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), count, indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void SdlPainter::Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_FRect& to) {
+    if (software_) {
+        // The software renderer puts a copy on whole pixels by truncating its rectangle, as here, so the
+        // made copy lands on exactly the pixels the stretch would.
+        const int width = static_cast<int>(to.w), height = static_cast<int>(to.h);
+        if (width != from.w || height != from.h) {
+            if (SDL_Texture* copy = copies_.Get(texture, from, width, height)) {
+                SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+                Uint8 r = 255, g = 255, b = 255, a = 255;
+                SDL_GetTextureBlendMode(texture, &blend);
+                SDL_GetTextureColorMod(texture, &r, &g, &b);
+                SDL_GetTextureAlphaMod(texture, &a);
+                SDL_SetTextureBlendMode(copy, blend);
+                SDL_SetTextureColorMod(copy, r, g, b);
+                SDL_SetTextureAlphaMod(copy, a);
+                const SDL_FRect at{static_cast<float>(static_cast<int>(to.x)),
+                                   static_cast<float>(static_cast<int>(to.y)), static_cast<float>(width),
+                                   static_cast<float>(height)};
+                SDL_RenderCopyF(renderer_, copy, nullptr, &at);
+                return;
+            }
+        }
+    }
+    SDL_RenderCopyF(renderer_, texture, &from, &to);
 }
 
 void SdlPainter::FillBars() {
@@ -358,6 +412,8 @@ void SdlPainter::DrawText(const render::TextRun& run) {
         SDL_Color tint = ToSdl(color);
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(texture, tint.a);
+        // The software renderer turns every rotated copy through fresh surfaces, even by no angle.
+        if (software_ && run.rotation == 0) return Copy(texture, {0, 0, width, height}, to);
         // Canvas rotation is counter-clockwise with y up; SDL turns clockwise with y down.
         SDL_RenderCopyExF(renderer_, texture, nullptr, &to, -run.rotation, &pivot, SDL_FLIP_NONE);
     };

@@ -11,15 +11,21 @@
 #include "engine/render/Letterbox.h"
 #include "engine/render/Painter.h"
 #include "engine/sdl/PictureCache.h"
+#include "engine/sdl/ScaledCopies.h"
 #include "engine/sdl/TextCache.h"
 
+#include <memory>
 #include <vector>
 
 struct SDL_Renderer;
 struct SDL_Vertex;
 struct SDL_FRect;
+struct SDL_Rect;
+struct SDL_Texture;
 
 namespace engine::sdl {
+
+class ShapeCopies;
 
 class SdlPainter final : public render::Painter {
 public:
@@ -45,6 +51,9 @@ public:
     const render::Letterbox& Box() const { return box_; }
     SDL_Renderer* Renderer() const { return renderer_; }
     PictureCache& Pictures() { return pictures_; }
+    ScaledCopies& Copies() { return copies_; }
+    // How many shapes are drawn from textures made of them.
+    std::size_t ShapesMade() const;
 
 private:
     static constexpr float kBarShade = 0.55f;  // how bright a backdrop shows in the bars
@@ -53,8 +62,14 @@ private:
     void FillBars();
     // Whether a rectangle in pixels covers the whole canvas, at the top level of a frame with bars.
     bool FillsCanvas(const SDL_FRect& to) const;
+    // Copies `from` of `texture` onto `to` in the texture's tint and blend; on the software renderer a
+    // stretch that recurs is drawn from a copy made once at its size.
+    void Copy(SDL_Texture* texture, const SDL_Rect& from, const SDL_FRect& to);
 
     SDL_Renderer* renderer_;
+    bool software_ = false;
+    ScaledCopies copies_;                  // before the caches, which tell it what they destroy until their own end
+    std::unique_ptr<ShapeCopies> shapes_;  // only on the software renderer
     PictureCache pictures_;
     TextCache text_;
     bool presents_;

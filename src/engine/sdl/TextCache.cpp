@@ -49,8 +49,8 @@ TextCache::~TextCache() {
 
 void TextCache::Clear() {
     for (auto& [key, entry] : runs_) {
-        SDL_DestroyTexture(entry.run.fill);
-        if (entry.run.outline) SDL_DestroyTexture(entry.run.outline);
+        Destroy(entry.run.fill);
+        if (entry.run.outline) Destroy(entry.run.outline);
     }
     runs_.clear();
     bytes_ = 0;
@@ -165,11 +165,16 @@ void TextCache::Evict() {
     for (auto& [used, key] : order) {
         if (bytes_ <= budget_ * 3 / 4) break;
         auto found = runs_.find(key);
-        SDL_DestroyTexture(found->second.run.fill);
-        if (found->second.run.outline) SDL_DestroyTexture(found->second.run.outline);
+        Destroy(found->second.run.fill);
+        if (found->second.run.outline) Destroy(found->second.run.outline);
         bytes_ -= found->second.bytes;
         runs_.erase(found);
     }
+}
+
+void TextCache::Destroy(SDL_Texture* texture) {
+    if (onDestroy_) onDestroy_(texture);
+    SDL_DestroyTexture(texture);
 }
 
 }  // namespace engine::sdl

@@ -8,6 +8,7 @@
 #include "engine/render/Painter.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -44,6 +45,8 @@ public:
 
     void NextFrame() { ++frame_; }
     void Clear();
+    // Called with each texture just before the cache destroys it, for whoever keeps something made from it.
+    void OnDestroy(std::function<void(SDL_Texture*)> listener) { onDestroy_ = std::move(listener); }
 
     static const char* FontFile(render::FontFamily family);
 
@@ -57,9 +60,11 @@ private:
 
     TTF_Font* Font(render::FontFamily family, bool bold, int pixelSize, int outline);
     void Evict();
+    void Destroy(SDL_Texture* texture);
     void CloseUnusedFonts();
 
     SDL_Renderer* renderer_;
+    std::function<void(SDL_Texture*)> onDestroy_;
     std::size_t budget_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;

@@ -1,5 +1,6 @@
 #include "framework/windows/ScreenManager.h"
 
+#include "engine/core/Memory.h"
 #include "engine/scene/Scene.h"
 #include "framework/utils/QuillonUtils.h"
 #include "framework/windows/NextFrameCall.h"
@@ -120,6 +121,9 @@ void ScreenManager::ChangeScreen(Window newScreen, ScreenType screenType, bool e
                         if (key != newScreen && key != Window::None) ReleaseKey(key);
                     m_AdditiveScreenStack.clear();
                     closing_.clear();
+                    // What they held is freed at the end of this frame. Unless asked, the heap keeps it, as
+                    // holes and as an untrimmed top, and a level's worth at a time adds up over a session.
+                    CallNextFrame(this, engine::ReleaseFreedMemory);
                 },
                 [this, newScreen, before] { RollBack(newScreen, before, false); });
             break;

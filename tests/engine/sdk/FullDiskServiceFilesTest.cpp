@@ -4,9 +4,12 @@
 
 #include <csignal>
 #include <fstream>
+#include <set>
 #include <sstream>
 
+#include "engine/scene/World.h"
 #include "engine/sdk/LocalNotifications.h"
+#include "engine/sdk/RemoteConfig.h"
 #include "engine/storage/TempFolder.h"
 
 namespace engine::sdk {
@@ -17,6 +20,13 @@ std::string Contents(const std::filesystem::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::set<std::string> Names(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
 }
 
 // Files this process writes may grow to `bytes` and no further, as on a disk that is full; the size limit
@@ -56,13 +66,40 @@ TEST(FullDiskServiceFiles, NotificationsThatCannotBeWrittenLeaveTheLastWholeFile
         notifications.Schedule({.id = 2, .title = std::string(400, 'x'), .deliveryEpochSeconds = 1'800'000'100});
     }
     EXPECT_EQ(Contents(file), saved);
-    EXPECT_FALSE(std::filesystem::exists(temp.Path() / "notifications.json.new"));
+    EXPECT_EQ(Names(temp.Path()), std::set<std::string>{"notifications.json"});
     std::vector<int> shown;
     LocalDesktopNotifications next(file, [&](const LocalNotification& n) { shown.push_back(n.id); });
     next.SetFocused(false);
     next.Tick(1'900'000'000);
     EXPECT_EQ(shown, std::vector<int>{1});
     EXPECT_FALSE(std::filesystem::exists(temp.Path() / "notifications.json.damaged"));
+}
+
+// Activated remote values that no longer fit stay in force for this run; the file keeps the last values
+// that were kept whole, for the next.
+TEST(FullDiskServiceFiles, RemoteValuesThatCannotBeKeptLeaveTheLastWholeFile) {
+    test::TempFolder temp;
+    const auto kept = temp.Path() / "remote_config.json", source = temp.Path() / "served.json";
+    std::ofstream(kept) << R"({"ShowMiniStore":"true"})";
+    std::ofstream(source) << R"({"ShowMiniStore":"false","Padding":")" << std::string(4000, 'x') << "\"}";
+    const auto before = Contents(kept);
+    LocalRemoteConfig::Options options;
+    options.source = source.string();
+    options.activeFile = kept;
+    LocalRemoteConfig config(options);
+    bool activated = false;
+    {
+        FileSizeLimit limit(before.size() + 64);
+        config.FetchAsync([](FetchTaskOutcome) {});
+        config.WaitForFetch();
+        World::RunFrames(2, 0.02);
+        config.ActivateAsync([&](bool) { activated = true; });
+        World::RunFrames(2, 0.02);
+    }
+    ASSERT_TRUE(activated);
+    EXPECT_EQ(config.GetValue("ShowMiniStore").StringValue(), "false");
+    EXPECT_EQ(Contents(kept), before);
+    EXPECT_EQ(Names(temp.Path()), (std::set<std::string>{"remote_config.json", "served.json"}));
 }
 
 }  // namespace

@@ -1,0 +1,189 @@
+#include "engine/sdl/ScaledCopies.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "engine/sdl/OffscreenCanvas.h"
+#include "engine/sdl/SdlPainter.h"
+#include "engine/storage/TempFolder.h"
+
+namespace engine::sdl {
+namespace {
+
+render::TriangleBatch Quad(Rect rect, std::string picture, Color color = Color::White()) {
+    render::TriangleBatch batch;
+    batch.picture = std::move(picture);
+    batch.pictureSize = {rect.width, rect.height};
+    batch.vertices = {{{rect.x, rect.y}, {0, 0}, color},
+                      {{rect.x + rect.width, rect.y}, {1, 0}, color},
+                      {{rect.x + rect.width, rect.y + rect.height}, {1, 1}, color},
+                      {{rect.x, rect.y + rect.height}, {0, 1}, color}};
+    batch.indices = {0, 1, 2, 0, 2, 3};
+    return batch;
+}
+
+// The largest difference of any channel of any pixel.
+int Difference(const device::Image& a, const device::Image& b) {
+    int most = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); ++i)
+        most = std::max(most, std::abs(static_cast<int>(a.rgba[i]) - static_cast<int>(b.rgba[i])));
+    return most;
+}
+
+// The canvas at 585 by 1266 pixels is half size, so every picture is stretched from the texture of its
+// size step: the first frame stretches it, the next draws the copies made of those stretches.
+class ScaledCopiesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // Soft edges and a gradient, so that a copy sampled differently from the stretch shows.
+        std::ofstream(folder / "ball.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+               R"(<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1">)"
+               R"(<stop offset="0" stop-color="#ff2060"/><stop offset="1" stop-color="#2080ff"/></linearGradient></defs>)"
+               R"svg(<circle cx="50" cy="50" r="46" fill="url(#g)" stroke="#ffffff" stroke-width="3"/></svg>)svg";
+    }
+
+    // A window's backdrop over the whole canvas, a tinted, half transparent picture, and outlined text.
+    render::DrawList Frame() const {
+        render::DrawList frame;
+        frame.Triangles(Quad({0, 0, 1170, 2532}, "ball"));
+        frame.Triangles(Quad({101.3f, 301.7f, 403.1f, 377.5f}, "ball", Color{1, 0.8f, 0.6f, 0.7f}));
+        auto additive = Quad({600, 900, 333, 333}, "ball", Color{0.5f, 0.5f, 0.5f, 1});
+        additive.blend = render::BlendMode::Additive;
+        frame.Triangles(additive);
+        frame.Text({.text = "Level 45",
+                    .font = {render::FontFamily::Heading, 97},
+                    .origin = {100, 2000},
+                    .color = Color{1, 1, 0.5f, 1},
+                    .outlineWidth = 7,
+                    .outlineColor = Color{0.2f, 0, 0.4f, 1}});
+        return frame;
+    }
+
+    test::TempFolder folder;
+    FontLibrary libraries;
+    OffscreenCanvas canvas{585, 1266, LocateIn(folder.Path(), {".svg", ".png"})};
+};
+
+TEST_F(ScaledCopiesTest, ARecurringStretchIsDrawnFromItsCopyWithTheSamePixels) {
+    auto& copies = canvas.Painter().Copies();
+    auto stretched = canvas.Draw(Frame(), Color{0.1f, 0.3f, 0.1f, 1});
+    ASSERT_TRUE(stretched);
+    EXPECT_EQ(copies.Count(), 0u);  // seen once: drawn as a stretch
+    auto copied = canvas.Draw(Frame(), Color{0.1f, 0.3f, 0.1f, 1});
+    ASSERT_TRUE(copied);
+    // The backdrop, the tinted picture, the additive one, the text and its outline.
+    EXPECT_EQ(copies.Count(), 5u);
+    EXPECT_GT(copies.Bytes(), 585u * 1266 * 4);
+    EXPECT_LE(Difference(*stretched, *copied), 2);
+    auto again = canvas.Draw(Frame(), Color{0.1f, 0.3f, 0.1f, 1});
+    ASSERT_TRUE(again);
+    EXPECT_EQ(copies.Count(), 5u);
+    EXPECT_EQ(Difference(*copied, *again), 0);
+}
+
+// A picture that grows every frame, as a popup opening does, is stretched afresh each time with no copy.
+TEST_F(ScaledCopiesTest, AStretchOfANewSizeEachFrameMakesNoCopy) {
+    for (int step = 0; step < 12; ++step) {
+        render::DrawList frame;
+        float side = 300 + 7.0f * static_cast<float>(step);
+        frame.Triangles(Quad({100, 100, side, side}, "ball"));
+        ASSERT_TRUE(canvas.Draw(frame));
+    }
+    EXPECT_EQ(canvas.Painter().Copies().Count(), 0u);
+    EXPECT_EQ(canvas.Painter().Copies().Bytes(), 0u);
+}
+
+// When the picture cache lets a texture go, the copies made of it go with it, and drawing again starts
+// from the new texture.
+TEST_F(ScaledCopiesTest, CopiesOfADestroyedTextureAreDropped) {
+    auto& copies = canvas.Painter().Copies();
+    render::DrawList frame;
+    frame.Triangles(Quad({101.3f, 301.7f, 403.1f, 377.5f}, "ball", Color{1, 0.8f, 0.6f, 0.7f}));
+    auto first = canvas.Draw(frame);
+    ASSERT_TRUE(canvas.Draw(frame));
+    ASSERT_EQ(copies.Count(), 1u);
+    canvas.Painter().Pictures().Clear();
+    EXPECT_EQ(copies.Count(), 0u);
+    EXPECT_EQ(copies.Bytes(), 0u);
+    auto redrawn = canvas.Draw(frame);
+    ASSERT_TRUE(first && redrawn);
+    EXPECT_EQ(Difference(*first, *redrawn), 0);
+    ASSERT_TRUE(canvas.Draw(frame));
+    EXPECT_EQ(copies.Count(), 1u);
+}
+
+// The copies never pass their budget: what the frame draws is kept and the rest drawn as stretches, then
+// the least recently drawn give way to what a later frame draws again.
+TEST_F(ScaledCopiesTest, CopiesStayWithinTheirBudget) {
+    auto& copies = canvas.Painter().Copies();
+    // Each about 1.4 MB: more than the budget holds.
+    auto frame = [](int first, int count) {
+        render::DrawList list;
+        for (int i = first; i < first + count; ++i)
+            list.Triangles(Quad({0, 0, 1170, 1200 - 10.0f * static_cast<float>(i)}, "ball"));
+        return list;
+    };
+    const std::size_t budget = copies.Budget();
+    for (int pass = 0; pass < 2; ++pass)
+        ASSERT_TRUE(canvas.Draw(frame(0, 16)));
+    const std::size_t kept = copies.Count();
+    EXPECT_GT(kept, 4u);
+    EXPECT_LT(kept, 16u);
+    EXPECT_LE(copies.Bytes(), budget);
+    for (int pass = 0; pass < 2; ++pass)
+        ASSERT_TRUE(canvas.Draw(frame(20, 4)));
+    // Some of the first frame's made way for the four new ones.
+    const std::size_t now = copies.Count();
+    EXPECT_LT(now, kept + 4);
+    EXPECT_LE(copies.Bytes(), budget);
+    // The four are copies now: drawing them again makes and drops nothing.
+    auto before = canvas.Draw(frame(20, 4));
+    auto after = canvas.Draw(frame(20, 4));
+    ASSERT_TRUE(before && after);
+    EXPECT_EQ(copies.Count(), now);
+    EXPECT_EQ(Difference(*before, *after), 0);
+}
+
+// A disc of triangles around its centre, from `inner` at the centre to `outer` at the rim.
+render::TriangleBatch Disc(Vec2 centre, float radius, Color inner, Color outer) {
+    render::TriangleBatch batch;
+    batch.vertices.push_back({centre, {0, 0}, inner});
+    constexpr int kSides = 24;
+    for (int side = 0; side < kSides; ++side) {
+        float angle = 6.2831853f * static_cast<float>(side) / kSides;
+        batch.vertices.push_back(
+            {{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)}, {0, 0}, outer});
+        batch.indices.insert(batch.indices.end(), {0u, 1u + side, 1u + (side + 1) % kSides});
+    }
+    return batch;
+}
+
+// An opaque shape that stays put is drawn from a texture made of it, to the same pixels; a translucent
+// one, whose triangles could blend twice where they meet, and one that moves each frame, are drawn as
+// triangles.
+TEST_F(ScaledCopiesTest, AStillOpaqueShapeIsDrawnFromItsTextureWithTheSamePixels) {
+    auto& painter = canvas.Painter();
+    render::DrawList still;
+    still.Triangles(Quad({0, 0, 1170, 2532}, "ball"));
+    still.Triangles(Disc({300.3f, 700.6f}, 150.7f, Color{1, 1, 0.2f, 1}, Color{0.2f, 0.4f, 1, 1}));
+    still.Triangles(Disc({800.3f, 700.6f}, 150.7f, Color{1, 1, 1, 0.5f}, Color{0, 0, 0, 0.2f}));
+    auto drawn = canvas.Draw(still);
+    EXPECT_EQ(painter.ShapesMade(), 0u);
+    auto copied = canvas.Draw(still);
+    EXPECT_EQ(painter.ShapesMade(), 1u);
+    ASSERT_TRUE(drawn && copied);
+    EXPECT_EQ(Difference(*drawn, *copied), 0);
+
+    for (int step = 0; step < 6; ++step) {
+        render::DrawList moving;
+        moving.Triangles(Disc({300.3f + 3.3f * static_cast<float>(step), 700.6f}, 99, Color::White(), Color::White()));
+        ASSERT_TRUE(canvas.Draw(moving));
+    }
+    EXPECT_EQ(painter.ShapesMade(), 1u);
+}
+
+}  // namespace
+}  // namespace engine::sdl
