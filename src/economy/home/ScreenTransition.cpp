@@ -1,6 +1,7 @@
 #include "economy/home/ScreenTransition.h"
 
 #include "economy/home/HomeServices.h"
+#include "engine/render/Painter.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -11,7 +12,9 @@ namespace Quillon {
 
 namespace {
 constexpr int kDoorSortingOrder = 900;  // above every window, below the start-up overlay
-}
+// Frames the shut doors wait at most for the new window's pictures, which are made while they hide it.
+constexpr int kPictureFrames = 30;
+}  // namespace
 
 void ScreenTransition::Awake() {
     Instance = this;
@@ -56,7 +59,7 @@ void ScreenTransition::DoorsClosed() {
     manager->ChangeScreen(screenToOpen, ScreenType::Replace, false, [self = engine::Ref<ScreenTransition>(this)] {
         if (!self) return;
         self->windowReady_ = true;
-        self->OpenDoors();
+        self->watch_ = self->StartRoutine(self->OpenOnceDrawn());
     });
     // A refused request changes no key; a failed load puts them back. Either way the doors open again.
     if (!windowReady_ && !opening_) {
@@ -73,6 +76,15 @@ engine::Routine ScreenTransition::WatchForFailedLoad() {
         auto manager = ScreenManager::Instance;
         if (!opening_ && (!manager || manager->GetCurrentScreen() != screenToOpen)) OpenDoors();
     }
+}
+
+engine::Routine ScreenTransition::OpenOnceDrawn() {
+    // The window is drawn behind the doors in the frame it was built; they open on it whole.
+    for (int frame = 0; frame < kPictureFrames; ++frame) {
+        co_await engine::NextFrame{};
+        if (!engine::render::Painter::Current().PicturesMissing()) break;
+    }
+    OpenDoors();
 }
 
 void ScreenTransition::OpenDoors() {

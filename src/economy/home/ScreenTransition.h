@@ -1,9 +1,9 @@
 #pragma once
 
 // The garden-gate wipe from the home window into a level: two doors slide in from the sides, the full
-// screen is replaced while they are shut, and they slide open on the new window. It lives outside the
-// windows it replaces, so it survives the change. While the doors move they swallow every tap; they
-// always open again, also when the new window fails to load.
+// screen is replaced while they are shut, and they slide open on the new window once it is drawn with its
+// pictures. It lives outside the windows it replaces, so it survives the change. While the doors move they
+// swallow every tap; they always open again, also when the new window fails to load.
 
 #include "engine/scene/Object.h"
 #include "engine/time/Routine.h"
@@ -44,6 +44,7 @@ private:
     void DoorsClosed();
     void OpenDoors();
     engine::Routine WatchForFailedLoad();
+    engine::Routine OpenOnceDrawn();
     void Close(engine::Ref<engine::Object> door, engine::Ref<engine::Object> marker, std::function<void()> done);
     bool opening_ = false;
     std::function<void()> onGivenUp_;

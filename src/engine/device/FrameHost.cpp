@@ -32,7 +32,7 @@ bool FrameHost::RunFrame(double seconds) {
     drewThisFrame_ = false;
     World::RunFrame(seconds);
     audio_.Advance(seconds);
-    return drewThisFrame_;
+    return drewThisFrame_ || pass_.Incomplete();
 }
 
 LifeCycle::Hooks FrameHost::WorldHooks() {

@@ -28,7 +28,8 @@ public:
     FrameHost(const FrameHost&) = delete;
     FrameHost& operator=(const FrameHost&) = delete;
 
-    // Runs one frame of `seconds` and answers whether it drew.
+    // Runs one frame of `seconds` and answers whether it drew, or waits for pictures to draw it again: either
+    // way the screen is not yet still.
     bool RunFrame(double seconds);
 
     // What the screen shows now: the last frame drawn, or null before the first.

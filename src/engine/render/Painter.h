@@ -99,6 +99,10 @@ public:
     // Called after BeginFrame with every batch of the frame that shows a picture, before any is drawn, so
     // that a back end can make ready at once all the pictures it lacks. Doing nothing is correct.
     virtual void PreparePictures(std::span<const TriangleBatch* const> /*batches*/) {}
+    // Whether the frame drawn last lacked pictures that were still being made, shown at another size or not
+    // at all; and whether some of those are ready now, so that drawing the same frame again shows more.
+    virtual bool PicturesMissing() { return false; }
+    virtual bool PicturesArrived() { return false; }
     virtual void DrawTriangles(const TriangleBatch& batch) = 0;
     // Clips later drawing to `rect` intersected with the clip already in force, until the matching PopClip.
     virtual void PushClip(const Rect& rect) = 0;

@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -39,10 +41,111 @@ void MakeGrey(SDL_Surface* surface) {
 
 }  // namespace
 
+// One texture to make: what the worker needs of its picture is copied, so that it reads nothing the
+// renderer's thread may change.
+struct PictureCache::Job {
+    std::string address;
+    Picture* picture;  // the cache's own entry, touched on the renderer's thread only
+    int key;
+    std::optional<std::filesystem::path> path;
+    bool svg;
+    std::optional<Vec2> size;
+    int step;
+    bool greyscale;
+    SDL_Surface* surface = nullptr;
+    std::string error;  // why there is no surface: SDL keeps its error text per thread
+};
+
+// Worker threads that live as long as the cache and take jobs in the order given.
+class PictureCache::Pool {
+public:
+    Pool() {
+        // One thread is the renderer's; rasterising many at once past that only holds more pixels in memory.
+        const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+        const unsigned count = std::clamp(cores - 1, 1u, 8u);
+        for (unsigned i = 0; i < count; ++i)
+            threads_.emplace_back([this] { Work(); });
+    }
+    ~Pool() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (auto& thread : threads_)
+            thread.join();
+        for (auto& job : done_)
+            if (job.surface) SDL_FreeSurface(job.surface);
+    }
+
+    int Size() const { return static_cast<int>(threads_.size()); }
+
+    void Add(std::vector<Job> jobs) {
+        if (jobs.empty()) return;
+        {
+            std::lock_guard lock(mutex_);
+            for (auto& job : jobs)
+                queue_.push_back(std::move(job));
+            outstanding_ += jobs.size();
+        }
+        wake_.notify_all();
+    }
+
+    // Waits until every job given is done, or `until` comes.
+    void Wait(std::optional<std::chrono::steady_clock::time_point> until) {
+        std::unique_lock lock(mutex_);
+        auto idle = [&] { return outstanding_ == done_.size(); };
+        if (until)
+            finished_.wait_until(lock, *until, idle);
+        else
+            finished_.wait(lock, idle);
+    }
+
+    std::vector<Job> TakeDone() {
+        std::lock_guard lock(mutex_);
+        std::vector<Job> done(std::make_move_iterator(done_.begin()), std::make_move_iterator(done_.end()));
+        outstanding_ -= done_.size();
+        done_.clear();
+        return done;
+    }
+
+    bool AnyDone() const {
+        std::lock_guard lock(mutex_);
+        return !done_.empty();
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            Job job = std::move(queue_.front());
+            queue_.pop_front();
+            lock.unlock();
+            job.surface = Rasterise(job.path, job.svg, job.size, job.step, job.greyscale);
+            if (!job.surface) job.error = SDL_GetError();
+            lock.lock();
+            done_.push_back(std::move(job));
+            finished_.notify_all();
+        }
+    }
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable finished_;
+    std::deque<Job> queue_;
+    std::vector<Job> done_;
+    std::size_t outstanding_ = 0;  // given and not yet taken back
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
 PictureCache::PictureCache(SDL_Renderer* renderer, FileLocator locate, std::size_t budgetBytes)
     : renderer_(renderer), locate_(std::move(locate)), budget_(budgetBytes) {}
 
 PictureCache::~PictureCache() {
+    pool_.reset();
     Clear();
 }
 
@@ -53,6 +156,10 @@ void PictureCache::Clear() {
         picture.textures.clear();
     }
     bytes_ = 0;
+}
+
+int PictureCache::Workers() const {
+    return pool_ ? pool_->Size() : 0;
 }
 
 int PictureCache::SizeStep(float wanted) {
@@ -77,22 +184,33 @@ std::optional<Vec2> PictureCache::DesignSize(std::string_view address) {
     return Find(address).size;
 }
 
-SDL_Surface* PictureCache::Rasterise(const Picture& picture, int longestSide) {
-    if (!picture.path) {
+SDL_Surface* PictureCache::Rasterise(const std::optional<std::filesystem::path>& path, bool svg,
+                                     std::optional<Vec2> size, int longestSide, bool greyscale) {
+    if (!path) {
         SDL_SetError("no such picture in the content");
         return nullptr;
     }
-    if (!picture.svg) return IMG_Load(picture.path->c_str());
-    auto design = picture.size.value_or(Vec2{1, 1});
-    int width = longestSide, height = longestSide;
-    if (design.x >= design.y)
-        height = std::max(1, static_cast<int>(std::lround(longestSide * design.y / design.x)));
-    else
-        width = std::max(1, static_cast<int>(std::lround(longestSide * design.x / design.y)));
-    SDL_RWops* file = SDL_RWFromFile(picture.path->c_str(), "rb");
-    if (!file) return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, width, height);
-    SDL_RWclose(file);
+    SDL_Surface* surface = nullptr;
+    if (!svg) {
+        surface = IMG_Load(path->c_str());
+    } else {
+        auto design = size.value_or(Vec2{1, 1});
+        int width = longestSide, height = longestSide;
+        if (design.x >= design.y)
+            height = std::max(1, static_cast<int>(std::lround(longestSide * design.y / design.x)));
+        else
+            width = std::max(1, static_cast<int>(std::lround(longestSide * design.x / design.y)));
+        SDL_RWops* file = SDL_RWFromFile(path->c_str(), "rb");
+        if (!file) return nullptr;
+        surface = IMG_LoadSizedSVG_RW(file, width, height);
+        SDL_RWclose(file);
+    }
+    if (surface && greyscale) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+        if (surface) MakeGrey(surface);
+    }
     return surface;
 }
 
@@ -112,18 +230,26 @@ SDL_Texture* PictureCache::Get(std::string_view address, Vec2 pixels, bool greys
         found->second.lastUsed = frame_;
         return found->second.texture;
     }
-    return Store(address, picture, key, Rasterise(picture, step), greyscale);
+    if (picture.making.count(key)) {
+        missing_ = true;
+        // The nearest size step in the same colouring stands in; keys of one colouring are two apart.
+        Entry* nearest = nullptr;
+        int distance = 0;
+        for (auto& [other, entry] : picture.textures) {
+            if (other % 2 != key % 2) continue;
+            int apart = std::abs(other - key);
+            if (!nearest || apart < distance) nearest = &entry, distance = apart;
+        }
+        if (!nearest) return nullptr;
+        nearest->lastUsed = frame_;
+        return nearest->texture;
+    }
+    SDL_Surface* surface = Rasterise(picture.path, picture.svg, picture.size, step, greyscale);
+    return Store(address, picture, key, surface, surface ? std::string() : SDL_GetError());
 }
 
-void PictureCache::Prepare(std::span<const Use> uses) {
-    struct Job {
-        std::string_view address;
-        Picture* picture;
-        int key;
-        int step;
-        bool greyscale;
-        SDL_Surface* surface = nullptr;
-    };
+void PictureCache::Prepare(std::span<const Use> uses, std::optional<std::chrono::microseconds> wait) {
+    const auto began = std::chrono::steady_clock::now();
     std::vector<Job> jobs;
     for (const auto& use : uses) {
         if (use.address.empty()) continue;
@@ -131,44 +257,49 @@ void PictureCache::Prepare(std::span<const Use> uses) {
         if (picture.failed) continue;
         int step = 0;
         int key = KeyOf(picture, use.pixels, use.greyscale, &step);
-        if (picture.textures.count(key)) continue;
-        bool listed = std::any_of(jobs.begin(), jobs.end(),
-                                  [&](const Job& job) { return job.picture == &picture && job.key == key; });
-        if (!listed) jobs.push_back({use.address, &picture, key, step, use.greyscale});
+        // What this frame draws is marked first, so that making room for what arrives spares it.
+        if (auto found = picture.textures.find(key); found != picture.textures.end()) {
+            found->second.lastUsed = frame_;
+            continue;
+        }
+        if (!picture.making.insert(key).second) continue;
+        jobs.push_back(
+            {std::string(use.address), &picture, key, picture.path, picture.svg, picture.size, step, use.greyscale});
     }
-    // One picture is made where it is drawn; threads pay off from two on.
-    if (jobs.size() < 2) return;
+    Collect();
+    if (!jobs.empty()) {
+        if (!pool_) pool_ = std::make_unique<Pool>();
+        pool_->Add(std::move(jobs));
+    }
+    if (!pool_) return;
+    if (wait)
+        pool_->Wait(began + *wait);
+    else
+        pool_->Wait(std::nullopt);
+    Collect();
+}
 
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t index; (index = next.fetch_add(1)) < jobs.size();)
-            jobs[index].surface = Rasterise(*jobs[index].picture, jobs[index].step);
-    };
-    const std::size_t threads =
-        std::min<std::size_t>({jobs.size(), 4, std::max(1u, std::thread::hardware_concurrency())});
-    std::vector<std::thread> workers;
-    for (std::size_t i = 1; i < threads; ++i)
-        workers.emplace_back(work);
-    work();
-    for (auto& worker : workers)
-        worker.join();
-    // Textures belong to the renderer's thread. A picture that failed here is left to Get, which reports why
-    // (the error text is kept per thread).
-    for (auto& job : jobs)
-        if (job.surface) Store(job.address, *job.picture, job.key, job.surface, job.greyscale);
+bool PictureCache::Arrived() const {
+    return pool_ && pool_->AnyDone();
+}
+
+void PictureCache::Collect() {
+    if (!pool_) return;
+    for (auto& job : pool_->TakeDone()) {
+        job.picture->making.erase(job.key);
+        if (job.picture->failed) {
+            if (job.surface) SDL_FreeSurface(job.surface);
+            continue;
+        }
+        Store(job.address, *job.picture, job.key, job.surface, job.error);
+    }
 }
 
 SDL_Texture* PictureCache::Store(std::string_view address, Picture& picture, int key, SDL_Surface* surface,
-                                 bool greyscale) {
-    if (surface && greyscale) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(surface);
-        surface = converted;
-        if (surface) MakeGrey(surface);
-    }
+                                 const std::string& why) {
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     if (!texture) {
-        Log::Warning("cannot draw picture \"" + std::string(address) + "\": " + SDL_GetError());
+        Log::Warning("cannot draw picture \"" + std::string(address) + "\": " + (surface ? SDL_GetError() : why));
         picture.failed = true;
         if (surface) SDL_FreeSurface(surface);
         return nullptr;

@@ -214,7 +214,7 @@ void SdlPainter::PreparePictures(std::span<const render::TriangleBatch* const> b
     uses.reserve(batches.size());
     for (const auto* batch : batches)
         uses.push_back({batch->picture, batch->pictureSize * box_.scale, batch->greyscale});
-    pictures_.Prepare(uses);
+    pictures_.Prepare(uses, waitForPictures_ ? std::nullopt : std::optional(pictureWait_));
 }
 
 void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
@@ -437,7 +437,9 @@ std::optional<device::Image> SdlPainter::Render(const render::DrawList& frame, i
     bool presents = presents_;
     presents_ = false;
     SDL_SetRenderTarget(renderer_, target);
+    waitForPictures_ = true;
     frame.Replay(*this, clear);
+    waitForPictures_ = false;
     device::Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
     bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, image.rgba.data(), width * 4) == 0;
     SDL_SetRenderTarget(renderer_, previous);

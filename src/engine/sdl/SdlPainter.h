@@ -14,6 +14,7 @@
 #include "engine/sdl/ScaledCopies.h"
 #include "engine/sdl/TextCache.h"
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -39,18 +40,22 @@ public:
 
     void BeginFrame(Color clear) override;
     void PreparePictures(std::span<const render::TriangleBatch* const> batches) override;
+    bool PicturesMissing() override { return pictures_.Missing(); }
+    bool PicturesArrived() override { return pictures_.Arrived(); }
     void DrawTriangles(const render::TriangleBatch& batch) override;
     void PushClip(const Rect& rect) override;
     void PopClip() override;
     void DrawText(const render::TextRun& run) override;
     void EndFrame() override;
 
-    // Draws `frame` into a new target of `width` by `height` pixels and reads it back.
+    // Draws `frame` into a new target of `width` by `height` pixels and reads it back, with every picture.
     std::optional<device::Image> Render(const render::DrawList& frame, int width, int height, Color clear);
 
     const render::Letterbox& Box() const { return box_; }
     SDL_Renderer* Renderer() const { return renderer_; }
     PictureCache& Pictures() { return pictures_; }
+    // How long a frame waits for the pictures being made before it is drawn without them.
+    void SetPictureWait(std::chrono::microseconds wait) { pictureWait_ = wait; }
     ScaledCopies& Copies() { return copies_; }
     // How many shapes are drawn from textures made of them.
     std::size_t ShapesMade() const;
@@ -73,6 +78,10 @@ private:
     PictureCache pictures_;
     TextCache text_;
     bool presents_;
+    // Most pictures of a new window take a millisecond or two; a full-screen backdrop takes 20 to 30 and
+    // comes a frame or two later.
+    std::chrono::microseconds pictureWait_{8000};
+    bool waitForPictures_ = false;  // a capture shows the frame whole
     render::Letterbox box_;
     std::vector<Rect> clips_;  // pixels, y down, already intersected
     Vec2 target_;              // the target's size in pixels

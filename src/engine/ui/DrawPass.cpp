@@ -114,10 +114,13 @@ bool DrawPass::Changed(render::Painter& painter) {
 }
 
 bool DrawPass::DrawIfChanged(render::Painter& painter, Color clear) {
-    if (!Changed(painter)) return false;
+    // A frame that lacked pictures is drawn again only as they come, so that a still screen soon draws nothing.
+    const bool arrived = incomplete_ && painter.PicturesArrived();
+    if (!Changed(painter) && !arrived) return false;
     std::swap(last_, next_);
     valid_ = true;
     last_.Replay(painter, clear);
+    incomplete_ = painter.PicturesMissing();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "economy/home/HomeFixture.h"
 #include "economy/home/TopBarUi.h"
+#include "engine/render/HeadlessPainter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SnapScrollView.h"
 #include "engine/ui/Toggle.h"
@@ -14,7 +15,44 @@ using Key = PlayerPrefWrapper::PlayerPrefKeys;
 using EventSystem::PayloadTable;
 using EventSystem::QuillEventHandler;
 
-class HomeWindowTest : public HomeFixture {};
+// The headless painter, but still making the pictures of the frame it drew until told otherwise.
+struct PicturesToCome : engine::render::Painter {
+    bool missing = true;
+    engine::render::HeadlessPainter headless;
+
+    bool PicturesMissing() override { return missing; }
+    std::optional<engine::Vec2> PictureSize(std::string_view address) override { return headless.PictureSize(address); }
+    engine::render::LineMetrics Line(const engine::render::FontSpec& font) override { return headless.Line(font); }
+    float Advance(const engine::render::FontSpec& font, char32_t code) override { return headless.Advance(font, code); }
+    void BeginFrame(engine::Color clear) override { headless.BeginFrame(clear); }
+    void DrawTriangles(const engine::render::TriangleBatch& batch) override { headless.DrawTriangles(batch); }
+    void PushClip(const engine::Rect& rect) override { headless.PushClip(rect); }
+    void PopClip() override { headless.PopClip(); }
+    void DrawText(const engine::render::TextRun& run) override { headless.DrawText(run); }
+    void EndFrame() override { headless.EndFrame(); }
+};
+
+class HomeWindowTest : public HomeFixture {
+protected:
+    // The shut doors hide the level until it is drawn whole, and not for ever: with the pictures arriving 20
+    // frames after the doors shut, or never.
+    void ShutDoorsWaitForPictures(bool arrive) {
+        PicturesToCome painter;
+        engine::render::Painter::SetCurrent(&painter);
+        HomeSreenTab::Instance->OnClickPlayLevel();
+        auto doors = ScreenTransition::Instance;
+        Frames(80);
+        EXPECT_EQ(manager->GetCurrentScreen(), Window::Gameplay);
+        EXPECT_FLOAT_EQ(doors->doorLeftTransfrom->Rect().LocalPosition().x,
+                        doors->doorLeftToPos->Rect().LocalPosition().x);
+        painter.missing = !arrive;
+        Frames(arrive ? 65 : 10);
+        EXPECT_EQ(doors->isPlayingAnimation, !arrive);
+        Frames(70);
+        EXPECT_FALSE(doors->isPlayingAnimation);
+        engine::render::Painter::SetCurrent(nullptr);
+    }
+};
 
 TEST_F(HomeWindowTest, OpeningWithNothingPendingBlocksForASecondThenAsksForThePopupsOnce) {
     OpenHome(12, false);
@@ -235,6 +273,16 @@ TEST_F(HomeWindowTest, PlayingTwiceQuicklyStartsOneTransitionAndTheDoorsOpenOnTh
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(GlobalVariables::SelectedGameType, GameType::LevelMatch);
     EXPECT_EQ(CountRecorded("RecordPlayButtonTap"), 1);
+}
+
+TEST_F(HomeWindowTest, TheShutDoorsOpenOnceTheLevelsPicturesAreMade) {
+    OpenHome(12);
+    ShutDoorsWaitForPictures(true);
+}
+
+TEST_F(HomeWindowTest, TheShutDoorsWaitForPicturesOnlySoLong) {
+    OpenHome(12);
+    ShutDoorsWaitForPictures(false);
 }
 
 TEST_F(HomeWindowTest, TheDoorsOpenAgainWhenTheLevelWindowFailsToLoad) {
