@@ -14,7 +14,10 @@ setup:
 run: all
 	build/release/lumo
 
-test: all
+# The test programs build in the same run as the game, so that the two share the cores to the end.
+test: setup
+	cmake --preset release
+	$(BUILD) release -j $(JOBS) --target all test-programs
 	ctest --preset release -j $(JOBS)
 
 sanitize: setup

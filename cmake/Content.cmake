@@ -10,6 +10,12 @@ add_custom_command(
     COMMENT "Copying content")
 add_custom_target(content ALL DEPENDS content.stamp)
 
+# TARGET loads the content folder, so it links once the folder is filled. A dependency on the content
+# target instead would hold back its compiling until the tools that fill the folder had been built.
+function(lumo_needs_content target)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_BINARY_DIR}/content.stamp)
+endfunction()
+
 # Runs `lumo-tools COMMAND content/ <content folder>` whenever a file below one of the INPUTS folders changes.
 # Relinking the tool alone does not run it again.
 function(lumo_content_builder command)

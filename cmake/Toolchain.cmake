@@ -31,9 +31,17 @@ function(lumo_sources result folder)
     set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
-# Parsing the standard library is most of what a small file costs to compile.
+# Parsing the standard library is most of what a small file costs to compile. A target compiled with the
+# same options as another and wanting the same headers takes its precompiled header (REUSE_FROM OTHER)
+# rather than making its own. Keep to headers that every file can afford: a header's namespace-level
+# objects and what they use are compiled again in every file that includes it.
 function(lumo_precompile target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "REUSE_FROM" "")
+    if(arg_REUSE_FROM)
+        target_precompile_headers(${target} REUSE_FROM ${arg_REUSE_FROM})
+        return()
+    endif()
     target_precompile_headers(${target} PRIVATE
         <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <set>
-        <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> ${ARGN})
+        <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> ${arg_UNPARSED_ARGUMENTS})
 endfunction()
