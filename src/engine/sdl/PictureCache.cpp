@@ -150,7 +150,7 @@ PictureCache::~PictureCache() {
 }
 
 void PictureCache::Clear() {
-    for (auto& [address, picture] : pictures_) {
+    for (auto& [file, picture] : pictures_) {
         for (auto& [key, entry] : picture.textures)
             Destroy(entry.texture);
         picture.textures.clear();
@@ -170,14 +170,18 @@ int PictureCache::SizeStep(float wanted) {
 }
 
 PictureCache::Picture& PictureCache::Find(std::string_view address) {
-    if (auto found = pictures_.find(address); found != pictures_.end()) return found->second;
-    Picture picture;
-    picture.path = locate_(address);
-    if (picture.path) {
-        picture.svg = IsSvg(*picture.path);
-        picture.size = render::PictureFileSize(*picture.path);
+    if (auto found = addresses_.find(address); found != addresses_.end()) return *found->second;
+    auto path = locate_(address);
+    // A picture that is not there keeps an entry of its own address, which no file's path can equal.
+    auto [entry, added] = pictures_.try_emplace(path ? path->string() : "\n" + std::string(address));
+    Picture& picture = entry->second;
+    if (added && path) {
+        picture.path = path;
+        picture.svg = IsSvg(*path);
+        picture.size = render::PictureFileSize(*path);
     }
-    return pictures_.emplace(std::string(address), std::move(picture)).first->second;
+    addresses_.emplace(std::string(address), &picture);
+    return picture;
 }
 
 std::optional<Vec2> PictureCache::DesignSize(std::string_view address) {
@@ -322,7 +326,7 @@ void PictureCache::Evict() {
         int key;
     };
     std::vector<Candidate> order;
-    for (auto& [address, picture] : pictures_)
+    for (auto& [file, picture] : pictures_)
         for (auto& [key, entry] : picture.textures)
             if (entry.lastUsed < frame_) order.push_back({entry.lastUsed, &picture, key});
     std::sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.lastUsed < b.lastUsed; });

@@ -122,7 +122,10 @@ private:
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
     bool missing_ = false;
-    std::unordered_map<std::string, Picture, Hash, std::equal_to<>> pictures_;
+    // One entry per file, so that an address written with its extension and one without share their
+    // textures; `addresses_` leads each address asked for to its file's entry.
+    std::unordered_map<std::string, Picture> pictures_;
+    std::unordered_map<std::string, Picture*, Hash, std::equal_to<>> addresses_;
     std::unique_ptr<Pool> pool_;
 };
 

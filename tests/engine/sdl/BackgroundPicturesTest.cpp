@@ -160,5 +160,18 @@ TEST_F(BackgroundPictures, MakingRoomForAnArrivalSparesWhatTheFrameDraws) {
     EXPECT_TRUE(cache.Get("other", size, false));
 }
 
+// The tables name some pictures with their extension and some without: either way it is one file, made once.
+TEST_F(BackgroundPictures, AnAddressWithOrWithoutItsExtensionIsOnePicture) {
+    PictureCache cache(offscreen.Renderer(), LocateIn(folder.Path(), {".svg"}));
+    const Vec2 size{64, 64};
+    cache.NextFrame();
+    SDL_Texture* bare = cache.Get("red", size, false);
+    ASSERT_TRUE(bare);
+    const auto bytes = cache.Bytes();
+    EXPECT_EQ(cache.Get("red.svg", size, false), bare);
+    EXPECT_EQ(cache.Bytes(), bytes);
+    EXPECT_FALSE(cache.Get("red.png", size, false));
+}
+
 }  // namespace
 }  // namespace engine::sdl
