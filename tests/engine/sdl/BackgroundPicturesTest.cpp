@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/sdl/OffscreenCanvas.h"
+#include "engine/sdl/PainterTestParts.h"
 #include "engine/sdl/SdlPainter.h"
 #include "engine/storage/TempFolder.h"
 #include "engine/ui/DrawPass.h"
@@ -19,14 +20,8 @@
 namespace engine::sdl {
 namespace {
 
-struct Pixel {
-    int r, g, b, a;
-};
-
-Pixel At(const device::Image& image, int x, int y) {
-    auto* p = &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
-    return {p[0], p[1], p[2], p[3]};
-}
+using test::At;
+using test::Pixel;
 
 // The offscreen canvas at half the canvas's size, as the painter the UI draws with; no frame waits for
 // its pictures, so that every new one is still being made when its first frame is drawn.

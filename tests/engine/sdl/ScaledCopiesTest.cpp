@@ -7,23 +7,14 @@
 #include <fstream>
 
 #include "engine/sdl/OffscreenCanvas.h"
+#include "engine/sdl/PainterTestParts.h"
 #include "engine/sdl/SdlPainter.h"
 #include "engine/storage/TempFolder.h"
 
 namespace engine::sdl {
 namespace {
 
-render::TriangleBatch Quad(Rect rect, std::string picture, Color color = Color::White()) {
-    render::TriangleBatch batch;
-    batch.picture = std::move(picture);
-    batch.pictureSize = {rect.width, rect.height};
-    batch.vertices = {{{rect.x, rect.y}, {0, 0}, color},
-                      {{rect.x + rect.width, rect.y}, {1, 0}, color},
-                      {{rect.x + rect.width, rect.y + rect.height}, {1, 1}, color},
-                      {{rect.x, rect.y + rect.height}, {0, 1}, color}};
-    batch.indices = {0, 1, 2, 0, 2, 3};
-    return batch;
-}
+using test::Quad;
 
 // The largest difference of any channel of any pixel.
 int Difference(const device::Image& a, const device::Image& b) {

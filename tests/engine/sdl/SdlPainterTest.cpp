@@ -6,32 +6,15 @@
 
 #include "engine/render/PictureInfo.h"
 #include "engine/sdl/OffscreenCanvas.h"
+#include "engine/sdl/PainterTestParts.h"
 #include "engine/storage/TempFolder.h"
 
 namespace engine::sdl {
 namespace {
 
-struct Pixel {
-    int r, g, b, a;
-};
-
-Pixel At(const device::Image& image, int x, int y) {
-    auto* p = &image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4];
-    return {p[0], p[1], p[2], p[3]};
-}
-
-// A quad from canvas `rect`, the whole picture across it.
-render::TriangleBatch Quad(Rect rect, std::string picture = "", Color color = Color::White()) {
-    render::TriangleBatch batch;
-    batch.picture = std::move(picture);
-    batch.pictureSize = {rect.width, rect.height};
-    batch.vertices = {{{rect.x, rect.y}, {0, 0}, color},
-                      {{rect.x + rect.width, rect.y}, {1, 0}, color},
-                      {{rect.x + rect.width, rect.y + rect.height}, {1, 1}, color},
-                      {{rect.x, rect.y + rect.height}, {0, 1}, color}};
-    batch.indices = {0, 1, 2, 0, 2, 3};
-    return batch;
-}
+using test::At;
+using test::Pixel;
+using test::Quad;
 
 // Nine quads over `rect`, four corners and six indices each as the UI lays a nine-slice out: borders of
 // `border` canvas units that show `uvBorder` of the picture on each side.
