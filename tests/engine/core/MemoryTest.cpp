@@ -11,8 +11,9 @@
 namespace engine {
 namespace {
 
-// The process's private resident memory in KiB: what the allocator holds, without the mapped files.
-long AnonymousKilobytes() {
+// The process's private resident memory in KiB: what the allocator holds, without the mapped files. Unused
+// where the test is skipped.
+[[maybe_unused]] long AnonymousKilobytes() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("RssAnon:", 0) == 0) return std::stol(line.substr(8));
