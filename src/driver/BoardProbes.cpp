@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "board/build/BoardManager.h"
 #include "board/level/GamePlayManager.h"
 #include "board/level/TrayPlanner.h"
@@ -14,6 +16,7 @@
 #include "economy/resources/PlayerResourceManager.h"
 #include "framework/save/StorageManager.h"
 #include "framework/state/GlobalVariables.h"
+#include "framework/state/QuillonConfig.h"
 #include "framework/windows/ScreenManager.h"
 
 namespace Quillon::driver {
@@ -269,12 +272,18 @@ engine::JsonValue LoseCommand(Driver& driver, const CommandLine& command) {
 engine::JsonValue PlayCommand(Driver& driver, const CommandLine& command) {
     command.Expect(1, "play N");
     int levels = static_cast<int>(command.Number(0, "N"));
+    // Past the last level the game plays that level again and unlocks nothing: those wins are counted
+    // apart, so that a run that reached the end says so.
+    int replays = 0;
     for (int won = 0; won < levels;) {
         Window current = Current();
         if (current == Window::Gameplay || current == Window::HowToPlayPopup) {
             auto level = GamePlayManager::instance;
+            int highest = GlobalVariables::HighestUnlockedLevel;
             Solve(driver);
             ++won;
+            if (GlobalVariables::HighestUnlockedLevel == highest && highest > QuillonConfig::LAST_LEVEL_IN_GAME)
+                ++replays;
             if (!driver.RunUntil(
                     [level] { return Current() != Window::Gameplay || GamePlayManager::instance != level; },
                     SettleLimit))
@@ -303,7 +312,14 @@ engine::JsonValue PlayCommand(Driver& driver, const CommandLine& command) {
         }
         if (Current() != Window::Gameplay) throw CommandError("play: stuck on " + WindowName(Current()));
     }
-    return {};
+    auto answer = engine::JsonValue::Object();
+    answer.Set("level", GlobalVariables::HighestUnlockedLevel);
+    if (replays > 0) {
+        answer.Set("lastLevelReplays", replays);
+        answer.Set("note", engine::JsonValue(fmt::format("level {} is the last level: {} of the wins played it again",
+                                                         QuillonConfig::LAST_LEVEL_IN_GAME, replays)));
+    }
+    return answer;
 }
 
 }  // namespace
