@@ -28,6 +28,7 @@ void ScaledCopies::Clear() {
     for (auto& [key, entry] : entries_)
         if (entry.copy) SDL_DestroyTexture(entry.copy);
     entries_.clear();
+    bySource_.clear();
     bytes_ = 0;
 }
 
@@ -82,14 +83,20 @@ SDL_Texture* ScaledCopies::Obtain(const Key& key, SDL_Texture* source, const SDL
     if (bytes > budget_ / 2) return nullptr;
     auto found = entries_.find(key);
     const bool added = found == entries_.end();
-    if (added) found = entries_.emplace(key, Entry{}).first;
+    if (added) {
+        found = entries_.emplace(key, Entry{}).first;
+        if (key.source) bySource_[key.source].push_back(key);
+    }
     Entry& entry = found->second;
     const std::uint64_t seen = entry.lastUsed;
     entry.lastUsed = frame_;
     if (entry.copy || added || entry.failed) return entry.copy;
     if (frame_ - seen > kRecurWithin) return nullptr;  // seen long ago: a sighting again, not yet a recurrence
+    if (madeThisFrame_ > 0 && madeThisFrame_ + bytes / 4 > makePerFrame_)
+        return nullptr;  // made in a later frame, where it still recurs
     if (bytes_ + bytes > budget_) Evict(bytes);
     if (bytes_ + bytes > budget_) return nullptr;  // everything kept is drawn in this very frame
+    madeThisFrame_ += bytes / 4;
     entry.copy = Make(source, from, width, height, window);
     if (!entry.copy) {
         // Failing once (no target textures, out of memory) means drawing this stretch directly from now on.
@@ -153,19 +160,23 @@ void ScaledCopies::Drop(Entry& entry) {
 }
 
 void ScaledCopies::Forget(SDL_Texture* source) {
-    if (!source) return;
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->first.source != source) {
-            ++it;
-            continue;
+    // Pictures' textures, most of those destroyed, have nothing kept under them.
+    auto kept = bySource_.find(source);
+    if (kept == bySource_.end()) return;
+    for (const Key& key : kept->second)
+        if (auto found = entries_.find(key); found != entries_.end()) {
+            Drop(found->second);
+            entries_.erase(found);
         }
-        Drop(it->second);
-        it = entries_.erase(it);
-    }
+    bySource_.erase(kept);
 }
 
 void ScaledCopies::NextFrame() {
     ++frame_;
+    madeThisFrame_ = 0;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    makePerFrame_ = static_cast<std::size_t>(std::max(width, 1)) * std::max(height, 1) * kScreensPerFrame;
     // Now and then, what has not been drawn for a long while goes, copies and sightings alike.
     if (frame_ % 60 != 0) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
@@ -173,9 +184,18 @@ void ScaledCopies::NextFrame() {
             ++it;
             continue;
         }
+        Unlist(it->first);
         Drop(it->second);
         it = entries_.erase(it);
     }
+}
+
+void ScaledCopies::Unlist(const Key& key) {
+    if (!key.source) return;
+    auto kept = bySource_.find(key.source);
+    if (kept == bySource_.end()) return;
+    std::erase(kept->second, key);
+    if (kept->second.empty()) bySource_.erase(kept);
 }
 
 void ScaledCopies::Evict(std::size_t room) {
@@ -184,8 +204,10 @@ void ScaledCopies::Evict(std::size_t room) {
     for (auto it = entries_.begin(); it != entries_.end(); ++it)
         if (it->second.copy && it->second.lastUsed < frame_) copies.push_back(it);
     std::sort(copies.begin(), copies.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+    // Down to three quarters, when the copies drawn in this frame allow: a new window makes copies by the
+    // dozen, and each would otherwise sort them all again.
     for (auto it : copies) {
-        if (bytes_ + room <= budget_) break;
+        if (bytes_ + room <= budget_ * 3 / 4) break;
         Drop(it->second);
     }
 }

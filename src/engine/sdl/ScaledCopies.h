@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -93,19 +94,29 @@ private:
     SDL_Texture* Make(SDL_Texture* source, const SDL_Rect& from, int width, int height,
                       const PicturePart::Window& window);
     void Drop(Entry& entry);
+    // Takes an entry about to be erased off the list of its source texture.
+    void Unlist(const Key& key);
     void Evict(std::size_t room);
 
     // A stretch seen within this many frames counts as recurring.
     static constexpr std::uint64_t kRecurWithin = 2;
     // Copies and sightings unused this long are dropped even within the budget.
     static constexpr std::uint64_t kKeepFrames = 600;
+    // A new window recurs in a hundred stretches at once, and making a copy costs several times the
+    // stretch, in proportion to its pixels: the copies are spread over the frames that follow, at most
+    // this many times the target's pixels a frame, and at least one.
+    static constexpr std::size_t kScreensPerFrame = 2;
 
     SDL_Renderer* renderer_;
     std::size_t budget_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
-    Key probe_{};  // reused, so that looking a picture up allocates nothing
+    std::size_t madeThisFrame_ = 0;  // pixels
+    std::size_t makePerFrame_ = 0;   // pixels
+    Key probe_{};                    // reused, so that looking a picture up allocates nothing
     std::unordered_map<Key, Entry, KeyHash> entries_;
+    // The keys of the entries kept under each source texture, so that forgetting one is not a search.
+    std::unordered_map<SDL_Texture*, std::vector<Key>> bySource_;
 };
 
 }  // namespace engine::sdl

@@ -169,8 +169,11 @@ TEST_F(ScaledCopiesTest, CopiesStayWithinTheirBudget) {
         return list;
     };
     const std::size_t budget = copies.Budget();
-    for (int pass = 0; pass < 2; ++pass)
+    // A frame makes at most two screens' worth of copies, here four; the rest follow in the frames after it.
+    for (int pass = 0; pass < 4; ++pass) {
         ASSERT_TRUE(canvas.Draw(frame(0, 16)));
+        EXPECT_LE(copies.Count(), pass * 4u) << pass;
+    }
     const std::size_t kept = copies.Count();
     EXPECT_GT(kept, 4u);
     EXPECT_LT(kept, 16u);
