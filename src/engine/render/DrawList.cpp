@@ -39,10 +39,14 @@ bool DrawList::operator==(const DrawList& other) const {
 void DrawList::Replay(Painter& painter, Color clear) const {
     painter.BeginFrame(clear);
     std::vector<const TriangleBatch*> pictures;
-    for (const auto& command : Commands())
+    std::vector<const TextRun*> texts;
+    for (const auto& command : Commands()) {
         if (const auto* batch = std::get_if<TriangleBatch>(&command); batch && !batch->picture.empty())
             pictures.push_back(batch);
-    painter.PreparePictures(pictures);
+        else if (const auto* text = std::get_if<TextRun>(&command))
+            texts.push_back(text);
+    }
+    painter.Prepare(pictures, texts);
     for (const auto& command : Commands()) {
         std::visit(
             [&](const auto& c) {

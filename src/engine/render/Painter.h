@@ -96,9 +96,11 @@ public:
     virtual float Advance(const FontSpec& font, char32_t codePoint) = 0;
 
     virtual void BeginFrame(Color clear) = 0;
-    // Called after BeginFrame with every batch of the frame that shows a picture, before any is drawn, so
-    // that a back end can make ready at once all the pictures it lacks. Doing nothing is correct.
-    virtual void PreparePictures(std::span<const TriangleBatch* const> /*batches*/) {}
+    // Called after BeginFrame with every batch of the frame that shows a picture and every run of text,
+    // before any is drawn, so that a back end can make ready at once all the pictures and text it lacks.
+    // Doing nothing is correct.
+    virtual void Prepare(std::span<const TriangleBatch* const> /*pictures*/,
+                         std::span<const TextRun* const> /*texts*/) {}
     // Whether the frame drawn last lacked pictures that were still being made, shown at another size or not
     // at all; and whether some of those are ready now, so that drawing the same frame again shows more.
     virtual bool PicturesMissing() { return false; }

@@ -252,7 +252,8 @@ SDL_Texture* PictureCache::Get(std::string_view address, Vec2 pixels, bool greys
     return Store(address, picture, key, surface, surface ? std::string() : SDL_GetError());
 }
 
-void PictureCache::Prepare(std::span<const Use> uses, std::optional<std::chrono::microseconds> wait) {
+void PictureCache::Prepare(std::span<const Use> uses, std::optional<std::chrono::microseconds> wait,
+                           const std::function<void()>& meanwhile) {
     const auto began = std::chrono::steady_clock::now();
     std::vector<Job> jobs;
     for (const auto& use : uses) {
@@ -275,6 +276,7 @@ void PictureCache::Prepare(std::span<const Use> uses, std::optional<std::chrono:
         if (!pool_) pool_ = std::make_unique<Pool>();
         pool_->Add(std::move(jobs));
     }
+    if (meanwhile) meanwhile();
     if (!pool_) return;
     if (wait)
         pool_->Wait(began + *wait);

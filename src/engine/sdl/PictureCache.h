@@ -55,8 +55,10 @@ public:
     };
     // Starts rasterising on the workers the textures that Get would make for these uses, and waits up to
     // `wait` for every picture being made; a new window shows dozens of pictures at once, and making them
-    // one after the other on the renderer's thread holds up its frame. Nothing means wait for all.
-    void Prepare(std::span<const Use> uses, std::optional<std::chrono::microseconds> wait);
+    // one after the other on the renderer's thread holds up its frame. Nothing means wait for all. The
+    // wait counts from the call; `meanwhile`, when given, runs on this thread while the workers make them.
+    void Prepare(std::span<const Use> uses, std::optional<std::chrono::microseconds> wait,
+                 const std::function<void()>& meanwhile = {});
     // Whether a picture asked for since NextFrame was still being made, so the frame lacks it.
     bool Missing() const { return missing_; }
     // Whether pictures have been made that are not yet textures: drawing again would show them.

@@ -213,15 +213,21 @@ std::vector<UprightQuad> AsUprightQuads(const render::TriangleBatch& batch, cons
 
 }  // namespace
 
-void SdlPainter::PreparePictures(std::span<const render::TriangleBatch* const> batches) {
+void SdlPainter::Prepare(std::span<const render::TriangleBatch* const> pictures,
+                         std::span<const render::TextRun* const> texts) {
     std::vector<PictureCache::Use> uses;
-    uses.reserve(batches.size());
-    for (const auto* batch : batches) {
+    uses.reserve(pictures.size());
+    for (const auto* batch : pictures) {
         // A picture drawn from its copies needs no texture: making one again would undo giving it back.
         if (software_ && !batch->picture.empty() && DrawFromCopies(*batch, false)) continue;
         uses.push_back({batch->picture, batch->pictureSize * box_.scale, batch->greyscale});
     }
-    pictures_.Prepare(uses, waitForPictures_ ? std::nullopt : std::optional(pictureWait_));
+    // The text of a new window takes as long to rasterise as its pictures, so it is made while the workers
+    // make them, within the time the frame waits for those.
+    pictures_.Prepare(uses, waitForPictures_ ? std::nullopt : std::optional(pictureWait_), [&] {
+        for (const auto* run : texts)
+            if (!run->text.empty() && run->color.a > 0) TextOf(*run);
+    });
 }
 
 namespace {
@@ -495,12 +501,19 @@ bool SdlPainter::FillsCanvas(const SDL_FRect& to) const {
            to.y + to.h >= box_.y + box_.height - 0.5f;
 }
 
+const TextCache::Run& SdlPainter::TextOf(const render::TextRun& run) {
+    const int pixelSize = static_cast<int>(std::lround(run.font.size * box_.scale));
+    const int outline =
+        run.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(run.outlineWidth * box_.scale))) : 0;
+    // A capture shows every run at its own size.
+    return text_.Get(run.text, run.font, pixelSize, outline, !waitForPictures_);
+}
+
 void SdlPainter::DrawText(const render::TextRun& run) {
     if (run.text.empty() || run.color.a <= 0) return;
-    int pixelSize = static_cast<int>(std::lround(run.font.size * box_.scale));
-    int outline = run.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(run.outlineWidth * box_.scale))) : 0;
-    const TextCache::Run& text = text_.Get(run.text, run.font, pixelSize, outline);
+    const TextCache::Run& text = TextOf(run);
     if (!text.fill) return;
+    const int pixelSize = text.pixelSize;
 
     // Stretch the rasterised run to the advances the UI laid it out with, so it ends where the layout says.
     float laidOut = 0;

@@ -39,9 +39,11 @@ public:
     float Advance(const render::FontSpec& font, char32_t codePoint) override { return text_.Advance(font, codePoint); }
 
     void BeginFrame(Color clear) override;
-    void PreparePictures(std::span<const render::TriangleBatch* const> batches) override;
-    bool PicturesMissing() override { return pictures_.Missing(); }
-    bool PicturesArrived() override { return pictures_.Arrived(); }
+    void Prepare(std::span<const render::TriangleBatch* const> pictures,
+                 std::span<const render::TextRun* const> texts) override;
+    // Text drawn from another size counts as missing, and as arrived: the next frame draws it at its own.
+    bool PicturesMissing() override { return pictures_.Missing() || text_.StoodIn(); }
+    bool PicturesArrived() override { return pictures_.Arrived() || text_.StoodIn(); }
     void DrawTriangles(const render::TriangleBatch& batch) override;
     void PushClip(const Rect& rect) override;
     void PopClip() override;
@@ -74,6 +76,8 @@ private:
     static constexpr std::size_t kCopiesBudget = 12u << 20;
     static constexpr std::size_t kShapesBudget = 3u << 20;
 
+    // The run's textures at the size it is drawn at, rasterised now if the cache lacks them.
+    const TextCache::Run& TextOf(const render::TextRun& run);
     void ApplyClip();
     void FillBars();
     // Whether a rectangle in pixels covers the whole canvas, at the top level of a frame with bars.
@@ -101,7 +105,7 @@ private:
     TextCache text_;
     bool presents_;
     // Most pictures of a new window take a millisecond or two; a full-screen backdrop takes 20 to 30 and
-    // comes a frame or two later.
+    // comes a frame or two later. The text is rasterised within the wait, so it is seldom all spent.
     std::chrono::microseconds pictureWait_{8000};
     bool waitForPictures_ = false;  // a capture shows the frame whole
     render::Letterbox box_;

@@ -16,6 +16,9 @@ constexpr int ReferenceSize = 256;
 // Text that grows or shrinks with a popup asks for a new pixel size every frame, and each size is a font of
 // its own with its glyph cache; past this many, those not used lately are closed.
 constexpr std::size_t FontsKept = 24;
+// Text that changes size is drawn from a run made at most this much larger or smaller, as pictures are
+// from their size steps.
+constexpr float StandInStep = 1.19f;
 
 char32_t FirstCodePoint(const std::string& text) {
     auto byte = static_cast<unsigned char>(text.empty() ? 0 : text[0]);
@@ -53,7 +56,16 @@ void TextCache::Clear() {
         if (entry.run.outline) Destroy(entry.run.outline);
     }
     runs_.clear();
+    sizes_.clear();
     bytes_ = 0;
+}
+
+void TextCache::NextFrame() {
+    ++frame_;
+    stoodIn_ = false;
+    // Now and then, what is known of text no longer drawn, and no longer kept, goes.
+    if (frame_ % 60 != 0) return;
+    std::erase_if(sizes_, [&](const auto& item) { return item.second.made.empty() && item.second.frame + 2 < frame_; });
 }
 
 TTF_Font* TextCache::Font(render::FontFamily family, bool bold, int pixelSize, int outline) {
@@ -107,25 +119,47 @@ float TextCache::Advance(const render::FontSpec& options, char32_t codePoint) {
     return found->second * options.size;
 }
 
-const TextCache::Run& TextCache::Get(const std::string& text, render::FontSpec font, int pixelSize, int outlinePixels) {
+const TextCache::Run& TextCache::Get(const std::string& text, render::FontSpec font, int pixelSize, int outlinePixels,
+                                     bool mayStandIn) {
     if (text.empty() || pixelSize < 1) return blank_;
     pixelSize = std::min(pixelSize, 1024);
-    key_.assign(text);
-    key_ += '\x1f';
-    key_ += std::to_string(static_cast<int>(font.family) * 2 + (font.bold ? 1 : 0));
+    textKey_.assign(text);
+    textKey_ += '\x1f';
+    textKey_ += std::to_string(static_cast<int>(font.family) * 2 + (font.bold ? 1 : 0));
+    textKey_ += outlinePixels > 0 ? ",o" : ",f";
+    key_.assign(textKey_);
     key_ += ',';
     key_ += std::to_string(pixelSize);
     key_ += ',';
     key_ += std::to_string(outlinePixels);
+
+    Sizes& sizes = sizes_[textKey_];
+    if (sizes.frame != frame_) {
+        if (sizes.frame + 1 == frame_)
+            std::swap(sizes.askedBefore, sizes.asked);
+        else
+            sizes.askedBefore.clear();
+        sizes.asked.clear();
+        sizes.frame = frame_;
+    }
+    if (std::find(sizes.asked.begin(), sizes.asked.end(), pixelSize) == sizes.asked.end())
+        sizes.asked.push_back(pixelSize);
     if (auto found = runs_.find(key_); found != runs_.end()) {
         found->second.lastUsed = frame_;
         return found->second.run;
+    }
+    if (Entry* standIn = mayStandIn ? StandIn(sizes, pixelSize) : nullptr) {
+        standIn->lastUsed = frame_;
+        stoodIn_ = true;
+        return standIn->run;
     }
 
     TTF_Font* fillFont = Font(font.family, font.bold, pixelSize, 0);
     SDL_Surface* fill = TTF_RenderUTF8_Blended(fillFont, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!fill) return blank_;  // nothing the font can show, such as spaces alone
     Entry entry;
+    entry.run.pixelSize = pixelSize;
+    entry.text = textKey_;
     entry.run.width = fill->w;
     entry.run.height = fill->h;
     entry.run.ascent = static_cast<float>(TTF_FontAscent(fillFont));
@@ -153,8 +187,35 @@ const TextCache::Run& TextCache::Get(const std::string& text, render::FontSpec f
     entry.lastUsed = frame_;
     bytes_ += entry.bytes;
     auto& stored = runs_.emplace(key_, entry).first->second;
+    sizes.made.emplace_back(pixelSize, key_);
     if (bytes_ > budget_) Evict();
     return stored.run;
+}
+
+TextCache::Entry* TextCache::StandIn(Sizes& sizes, int pixelSize) {
+    // Text new this frame, or asked for at this size in the last, is held still: it gets its own size.
+    if (sizes.askedBefore.empty() ||
+        std::find(sizes.askedBefore.begin(), sizes.askedBefore.end(), pixelSize) != sizes.askedBefore.end())
+        return nullptr;
+    const std::string* nearest = nullptr;
+    float apart = 0;
+    for (const auto& [made, key] : sizes.made) {
+        const float ratio =
+            made > pixelSize ? static_cast<float>(made) / pixelSize : static_cast<float>(pixelSize) / made;
+        if (ratio <= StandInStep && (!nearest || ratio < apart)) nearest = &key, apart = ratio;
+    }
+    if (!nearest) return nullptr;
+    auto found = runs_.find(*nearest);
+    return found == runs_.end() ? nullptr : &found->second;
+}
+
+void TextCache::Erase(std::unordered_map<std::string, Entry>::iterator run) {
+    if (auto sizes = sizes_.find(run->second.text); sizes != sizes_.end())
+        std::erase_if(sizes->second.made, [&](const auto& made) { return made.second == run->first; });
+    Destroy(run->second.run.fill);
+    if (run->second.run.outline) Destroy(run->second.run.outline);
+    bytes_ -= run->second.bytes;
+    runs_.erase(run);
 }
 
 void TextCache::Evict() {
@@ -164,11 +225,7 @@ void TextCache::Evict() {
     std::sort(order.begin(), order.end());
     for (auto& [used, key] : order) {
         if (bytes_ <= budget_ * 3 / 4) break;
-        auto found = runs_.find(key);
-        Destroy(found->second.run.fill);
-        if (found->second.run.outline) Destroy(found->second.run.outline);
-        bytes_ -= found->second.bytes;
-        runs_.erase(found);
+        Erase(runs_.find(key));
     }
 }
 

@@ -4,6 +4,10 @@
 // scaled, so layout in canvas units never depends on the window's size. Drawing rasterises each run
 // at its real pixel size, once: the white glyphs and, when the run has one, its outline, as textures
 // that are tinted when drawn. Runs not drawn for a while are freed once the cache passes its budget.
+//
+// Text that grows or shrinks with a window opening asks for a new size every frame. While it does, it
+// is drawn from the nearest size already made, when that is within a step, rather than rasterised at
+// each size with a font opened for it; once it holds still, it is rasterised at its own size.
 
 #include "engine/render/Painter.h"
 
@@ -13,6 +17,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -39,11 +44,17 @@ public:
         int outlinePixels = 0;  // how far `outline` reaches past `fill` on every side
         float left = 0;         // from the pen's start to the texture's left edge, pixels
         float ascent = 0;       // from the texture's top to the baseline, pixels
+        int pixelSize = 0;      // the size it was rasterised at, which may differ from the one asked for
     };
-    // The run's textures at `pixelSize` pixels per em, or a Run without textures for blank text.
-    const Run& Get(const std::string& text, render::FontSpec font, int pixelSize, int outlinePixels);
+    // The run's textures at `pixelSize` pixels per em, or a Run without textures for blank text; with
+    // `mayStandIn`, those at a near size while the text is changing size.
+    const Run& Get(const std::string& text, render::FontSpec font, int pixelSize, int outlinePixels,
+                   bool mayStandIn = true);
 
-    void NextFrame() { ++frame_; }
+    void NextFrame();
+    // Whether a run since NextFrame was drawn from another size, so that drawing the frame again, with
+    // the text held still, shows it at its own.
+    bool StoodIn() const { return stoodIn_; }
     void Clear();
     std::size_t Bytes() const { return bytes_; }
     std::size_t Budget() const { return budget_; }
@@ -57,10 +68,22 @@ private:
         Run run;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
+        std::string text;  // the key of its Sizes
     };
     using FontKey = std::tuple<render::FontFamily, bool, int, int>;  // family, bold, pixel size, outline
 
+    // The sizes one text (in one font, with or without an outline) is asked for and made at.
+    struct Sizes {
+        std::vector<int> askedBefore, asked;            // in the frame before this one, and in this one
+        std::uint64_t frame = 0;                        // when `asked` was last added to
+        std::vector<std::pair<int, std::string>> made;  // pixel size, key of the run
+    };
+
     TTF_Font* Font(render::FontFamily family, bool bold, int pixelSize, int outline);
+    // The run made at the size nearest `pixelSize`, within a step, for text asked for at a new size while
+    // it was drawn at another in the frame before; null otherwise.
+    Entry* StandIn(Sizes& sizes, int pixelSize);
+    void Erase(std::unordered_map<std::string, Entry>::iterator run);
     void Evict();
     void Destroy(SDL_Texture* texture);
     void CloseUnusedFonts();
@@ -77,7 +100,9 @@ private:
     std::map<FontKey, OpenFont> fonts_;
     std::map<std::tuple<render::FontFamily, bool, char32_t>, float> advances_;  // per em
     std::unordered_map<std::string, Entry> runs_;
-    std::string key_;
+    std::unordered_map<std::string, Sizes> sizes_;
+    bool stoodIn_ = false;
+    std::string key_, textKey_;
     Run blank_;
 };
 

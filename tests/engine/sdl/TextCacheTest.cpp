@@ -7,8 +7,8 @@
 namespace engine::sdl {
 namespace {
 
-// Text that grows with an opening popup asks for a new size every frame; the fonts of sizes left behind are
-// closed, and a size asked for again opens its font anew, drawing as it did the first time.
+// Text drawn at many sizes, each held for two frames: the fonts of sizes left behind are closed, and a size
+// asked for again opens its font anew, drawing as it did the first time.
 TEST(TextCacheTest, TextAtManySizesDrawsTheSameAfterItsFontsAreClosed) {
     FontLibrary libraries;
     OffscreenCanvas canvas{64, 64, [](std::string_view) { return std::nullopt; }};
@@ -21,7 +21,10 @@ TEST(TextCacheTest, TextAtManySizesDrawsTheSameAfterItsFontsAreClosed) {
     for (auto* drawn : {&first, &again})
         for (int size = 10; size < 90; ++size) {
             cache.NextFrame();
+            cache.Get("Level 45", font, size, size % 3);
+            cache.NextFrame();
             const auto& run = cache.Get("Level 45", font, size, size % 3);
+            ASSERT_EQ(run.pixelSize, size);
             ASSERT_NE(run.fill, nullptr) << size;
             ASSERT_EQ(run.outline != nullptr, size % 3 > 0) << size;
             drawn->push_back({run.width, run.height});
@@ -31,6 +34,42 @@ TEST(TextCacheTest, TextAtManySizesDrawsTheSameAfterItsFontsAreClosed) {
         EXPECT_EQ(again[i].height, first[i].height) << i;
     }
     EXPECT_GT(first.back().width, first.front().width * 4);
+}
+
+// Text asked for at a new size every frame, as an opening popup's is, is drawn from the nearest size made
+// within a step and marked as standing in; held still for a frame, it is rasterised at its own size.
+TEST(TextCacheTest, GrowingTextStandsInUntilItHoldsStill) {
+    FontLibrary libraries;
+    OffscreenCanvas canvas{64, 64, [](std::string_view) { return std::nullopt; }};
+    TextCache cache(canvas.Renderer());
+    const render::FontSpec font{.family = render::FontFamily::Heading, .size = 40};
+    cache.NextFrame();
+    EXPECT_EQ(cache.Get("Level 45", font, 40, 3).pixelSize, 40);
+    EXPECT_FALSE(cache.StoodIn());
+    struct Step {
+        int asked, drawnAt;
+        bool stoodIn;
+    };
+    for (const Step& step : {Step{44, 40, true}, Step{47, 40, true}, Step{49, 49, false}, Step{49, 49, false},
+                             Step{55, 49, true}, Step{55, 55, false}}) {
+        cache.NextFrame();
+        const auto& run = cache.Get("Level 45", font, step.asked, 3);
+        EXPECT_EQ(run.pixelSize, step.drawnAt) << step.asked;
+        EXPECT_EQ(cache.StoodIn(), step.stoodIn) << step.asked;
+        ASSERT_NE(run.outline, nullptr);
+    }
+    // Two runs of one text at two sizes, both still, are each drawn at their own size.
+    for (int frame = 0; frame < 3; ++frame) {
+        cache.NextFrame();
+        EXPECT_EQ(cache.Get("Level 45", font, 30, 3).pixelSize, 30);
+        EXPECT_EQ(cache.Get("Level 45", font, 55, 3).pixelSize, 55);
+        if (frame > 0) {
+            EXPECT_FALSE(cache.StoodIn());
+        }
+    }
+    // A capture asks for its own size at once.
+    cache.NextFrame();
+    EXPECT_EQ(cache.Get("Level 45", font, 60, 3, /*mayStandIn=*/false).pixelSize, 60);
 }
 
 }  // namespace
