@@ -176,7 +176,7 @@ void ScaledCopies::NextFrame() {
     madeThisFrame_ = 0;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    makePerFrame_ = static_cast<std::size_t>(std::max(width, 1)) * std::max(height, 1) * kScreensPerFrame;
+    makePerFrame_ = static_cast<std::size_t>(std::max(width, 1)) * std::max(height, 1) * kHalfScreensPerFrame / 2;
     // Now and then, what has not been drawn for a long while goes, copies and sightings alike.
     if (frame_ % 60 != 0) return;
     for (auto it = entries_.begin(); it != entries_.end();) {

@@ -104,8 +104,8 @@ private:
     static constexpr std::uint64_t kKeepFrames = 600;
     // A new window recurs in a hundred stretches at once, and making a copy costs several times the
     // stretch, in proportion to its pixels: the copies are spread over the frames that follow, at most
-    // this many times the target's pixels a frame, and at least one.
-    static constexpr std::size_t kScreensPerFrame = 2;
+    // one and a half times the target's pixels a frame, and at least one.
+    static constexpr std::size_t kHalfScreensPerFrame = 3;
 
     SDL_Renderer* renderer_;
     std::size_t budget_;

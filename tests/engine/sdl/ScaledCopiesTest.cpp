@@ -169,16 +169,17 @@ TEST_F(ScaledCopiesTest, CopiesStayWithinTheirBudget) {
         return list;
     };
     const std::size_t budget = copies.Budget();
-    // A frame makes at most two screens' worth of copies, here four; the rest follow in the frames after it.
-    for (int pass = 0; pass < 4; ++pass) {
+    // A frame makes at most a screen and a half's worth of copies, here three; the rest follow in the
+    // frames after it.
+    for (int pass = 0; pass < 5; ++pass) {
         ASSERT_TRUE(canvas.Draw(frame(0, 16)));
-        EXPECT_LE(copies.Count(), pass * 4u) << pass;
+        EXPECT_LE(copies.Count(), pass * 3u) << pass;
     }
     const std::size_t kept = copies.Count();
     EXPECT_GT(kept, 4u);
     EXPECT_LT(kept, 16u);
     EXPECT_LE(copies.Bytes(), budget);
-    for (int pass = 0; pass < 2; ++pass)
+    for (int pass = 0; pass < 3; ++pass)
         ASSERT_TRUE(canvas.Draw(frame(20, 4)));
     // Some of the first frame's made way for the four new ones.
     const std::size_t now = copies.Count();
