@@ -34,6 +34,7 @@
 #include "framework/loading/UiLoadingScreenTemplate.h"
 #include "framework/project/ProjectAssetManager.h"
 #include "framework/project/ProjectSetting.h"
+#include "framework/save/DataSerializer.h"
 #include "framework/security/QuillEncryptionManager.h"
 #include "framework/state/QuillonConfig.h"
 #include "framework/timers/TimerData.h"
@@ -156,6 +157,8 @@ void Launch(const LaunchOptions& options) {
 void Shutdown() {
     // The managers' destroy hooks still write preferences and saves, so the scenes go first.
     engine::World::Reset();
+    // Every save reaches the disk while the data folder is still held.
+    DataSerializer::Flush();
     engine::content::ContentSystem::Reset();
     auto& run = Current();
     if (!run) return;

@@ -4,6 +4,7 @@
 
 #include "devtools/DevTools.h"
 #include "economy/home/MainNavigationScreen.h"
+#include "framework/save/DataSerializer.h"
 #include "framework/save/PlayerDataManager.h"
 #include "framework/state/GlobalVariables.h"
 #include "framework/utils/QuillonUtils.h"
@@ -56,7 +57,9 @@ void console::ChangeLevel() {
     // The save writes the game's highest level into the file, so that comes first.
     GlobalVariables::HighestUnlockedLevelKey = key;
     GlobalVariables::HighestUnlockedLevel = *level;
-    const bool saved = manager->SaveData();
+    manager->SaveData();
+    // The console waits for the disk, so that it says "saved" only of a file that is.
+    const bool saved = DataSerializer::Flush();
     if (saved) QuillonUtils::LogError("Data saved");
 
     // The home window's play button, when the home window is there to show it.

@@ -18,6 +18,7 @@
 #include "engine/sdl/SdlPainter.h"
 #include "engine/storage/Clock.h"
 #include "engine/ui/DrawPass.h"
+#include "framework/save/DataSerializer.h"
 
 namespace Quillon::driver {
 
@@ -167,6 +168,8 @@ int Driver::Run(std::istream& in, std::ostream& out) {
         auto answer = Execute(line);
         if (!answer) continue;
         if (auto ok = answer->Ref().Find("ok"); ok && !ok->AsBool()) failed = true;
+        // The saves are on disk before the answer, so a kill or a restart after it finds the state it showed.
+        DataSerializer::Flush();
         out << answer->Dump() << std::endl;  // flushed: a reader may wait for each answer
         if (killed_) std::_Exit(failed || engine::World::ErrorCount() > 0 ? 1 : 0);
     }

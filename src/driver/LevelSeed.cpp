@@ -27,7 +27,9 @@ void SeedReturningPlayer(const std::filesystem::path& dataDir, int level) {
     file.LoadOrCreate(1);
     GlobalVariables::HighestUnlockedLevel = level;
     GlobalVariables::HighestUnlockedLevelKey = std::to_string(level) + "_0";
-    bool saved = file.SaveData();
+    file.SaveData();
+    // On disk before the folder is let go; Flush also says whether the write went through.
+    bool saved = DataSerializer::Flush();
     GlobalVariables::HighestUnlockedLevel = savedLevel;
     GlobalVariables::HighestUnlockedLevelKey = savedKey;
     if (!saved) throw std::runtime_error("cannot write the save in " + dataDir.string());

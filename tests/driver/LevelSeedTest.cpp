@@ -35,6 +35,7 @@ TEST(LevelSeedTest, GivesAnEmptyFolderAReturningPlayerAtTheLevel) {
             EXPECT_EQ(store.GetInt(PlayerPrefWrapper::KeyName(Key::is_return3_powerup_tutorial_shown)), superUndo)
                 << level;
         }
+        EXPECT_TRUE(std::filesystem::exists(dir / "playerData.dat")) << "the seed leaves its save on disk";
         auto folder = engine::DataFolder::Open(dir);  // the seed let go of the folder
         folder.MakeShared();
         auto data = DataSerializer::Load<PlayerData>("playerData.dat");

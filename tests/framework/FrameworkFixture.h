@@ -11,6 +11,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferenceStore.h"
 #include "framework/prefs/PlayerPrefWrapper.h"
+#include "framework/save/DataSerializer.h"
 #include "framework/utils/QuillonUtils.h"
 
 namespace Quillon::testing {
@@ -38,6 +39,8 @@ protected:
     }
 
     void TearDown() override {
+        // The saves land in this test's folder, not the next one's, and hooks are done before they go.
+        DataSerializer::Flush();
         store_.reset();
         folder_.reset();
         engine::Clock::UseSystem();

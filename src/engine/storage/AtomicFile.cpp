@@ -7,18 +7,25 @@
 #include <fmt/std.h>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <utility>
 
 namespace engine {
 namespace {
 
-std::function<void(AtomicFile::Step)>& StepHook() {
-    static std::function<void(AtomicFile::Step)> hook;
-    return hook;
-}
+// Writes may run on a background thread while a test sets the hook, so the hook is guarded and called from a
+// copy, outside the lock: a hook that blocks holds up only its own write. At namespace scope, so that it
+// outlives any writer that a function-local static owns.
+std::mutex stepHookMutex;
+std::function<void(AtomicFile::Step)> stepHook;
 
 void BeforeStep(AtomicFile::Step step) {
-    if (StepHook()) StepHook()(step);
+    std::function<void(AtomicFile::Step)> hook;
+    {
+        std::lock_guard lock(stepHookMutex);
+        hook = stepHook;
+    }
+    if (hook) hook(step);
 }
 
 std::string Reason(int error) {
@@ -49,7 +56,8 @@ FileError::FileError(const std::filesystem::path& path, std::string_view what)
     : std::runtime_error(fmt::format("{}: {}", path.string(), what)), path_(path) {}
 
 void AtomicFile::SetStepHook(std::function<void(Step)> hook) {
-    StepHook() = std::move(hook);
+    std::lock_guard lock(stepHookMutex);
+    stepHook = std::move(hook);
 }
 
 void AtomicFile::Write(const std::filesystem::path& path, std::string_view data) {

@@ -38,7 +38,7 @@ public:
     // The steps of a write, for tests that fail or kill a write at each one.
     enum class Step { Open, Write, Sync, Close, Rename, SyncFolder };
     // Called before each step (a write of many bytes is several Write steps); throwing fails the write there.
-    // An empty hook removes it.
+    // An empty hook removes it. It may be set from any thread and is called on the thread that writes.
     static void SetStepHook(std::function<void(Step)> hook);
 };
 

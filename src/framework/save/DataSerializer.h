@@ -24,9 +24,14 @@ concept SaveRecord = requires(const T& record, const engine::NrbfObject& object,
 };
 
 // The file layer of the save files: object graphs in the binary stream format, one file per record in the
-// data folder. A write replaces the file whole or not at all. A write that fails is reported on standard
-// error and kept; the next save of any file writes it again, so the caller goes on and nothing is lost.
-// A file that cannot be read is kept as NAME.damaged so that the game can start afresh without losing it.
+// data folder. A save hands the file's content to one background writer and returns, so that a frame never
+// waits for the disk (a synced write can take tens of milliseconds). The latest content of a file replaces any
+// older content still waiting for it, files are written in the order they were first queued, and a read
+// sees the newest content, waiting or being written, before the disk's. A write replaces the file whole or
+// not at all, so a kill loses at most what still waits and the next launch finds the state of just before.
+// A write that fails is reported on standard error and kept; the next save of any file writes it again, so
+// the caller goes on and nothing is lost. A file that cannot be read is kept as NAME.damaged so that the
+// game can start afresh without losing it. Saves, loads and Flush are for the game's thread.
 class DataSerializer {
 public:
     DataSerializer() = delete;
@@ -37,7 +42,9 @@ public:
 
     static bool CheckForFile(std::string_view fileName);
 
-    // Writes the record as the file's whole content. False when it could not be written yet.
+    // Queues the record as the file's whole content. False when the disk is known to refuse: the last write
+    // attempt failed and is still waiting (the content is queued all the same, and the failed writes with
+    // it). True otherwise, which does not yet mean the content is on disk; Flush tells that.
     template <SaveRecord T>
     static bool Save(std::string_view fileName, const T& data) {
         return SaveBytes(fileName, Encode(*data.ToNrbf()));
@@ -55,8 +62,13 @@ public:
         return record;
     }
 
-    // Writes still waiting after a failure, by file name.
+    // Writes not yet on disk, queued, under way or failed, by file name.
     static std::size_t PendingWrites();
+
+    // Waits until every queued write is on disk or has failed; failed ones wait for the next save. True when
+    // nothing is left waiting. For the end of the game, before the data folder is let go, and for code that
+    // must find the files on disk.
+    static bool Flush();
 
 private:
     static std::string Encode(const engine::NrbfObject& root);

@@ -6,6 +6,7 @@
 #include "economy/shop/ShopRules.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Clock.h"
+#include "framework/save/DataSerializer.h"
 
 namespace Quillon {
 namespace {
@@ -88,6 +89,7 @@ TEST_F(RewardHandlerTest, LifeRewardsRefillOrGrantUnlimitedMinutes) {
 // Grants made together reach the save file in one write, so a kill in their midst keeps all or none of them.
 TEST_F(RewardHandlerTest, GrantsMadeTogetherAreWrittenOnce) {
     int writes = 0;
+    ASSERT_TRUE(DataSerializer::Flush());  // only the grants' writes are counted
     engine::AtomicFile::SetStepHook([&](engine::AtomicFile::Step step) {
         if (step == engine::AtomicFile::Step::Rename) ++writes;
     });
@@ -105,6 +107,7 @@ TEST_F(RewardHandlerTest, GrantsMadeTogetherAreWrittenOnce) {
         writes = 0;
         int coins = Settled("COIN_CURRENCY") + Pending("COIN_CURRENCY");
         grant();
+        EXPECT_TRUE(DataSerializer::Flush());
         EXPECT_EQ(writes, 1) << name;
         EXPECT_GT(Settled("COIN_CURRENCY") + Pending("COIN_CURRENCY"), coins) << name;
     }

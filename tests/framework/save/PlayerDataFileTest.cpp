@@ -68,8 +68,9 @@ protected:
         FrameworkFixture::TearDown();
     }
 
-    // The game starts again: a new manager and resource manager read what the last one left.
+    // The game starts again: a new manager and resource manager read what the last one left on disk.
     PlayerData Restart(int session) {
+        DataSerializer::Flush();
         PlayerDataFile next;
         FakeInventoryOwner nextOwner(next);
         PlayerDataFile::inventoryOwner = &nextOwner;
@@ -121,6 +122,7 @@ TEST_F(PlayerDataFileTest, SavesAskedForUnderAHoldAreWrittenOnceWhenItIsReleased
     EXPECT_EQ(renames, 0);
     EXPECT_FALSE(std::filesystem::exists(SavePath()));
     EXPECT_TRUE(file.ReleaseSaves());
+    EXPECT_TRUE(DataSerializer::Flush());
     EXPECT_EQ(renames, 1);
     auto saved = DataSerializer::Load<PlayerData>("playerData.dat");
     ASSERT_TRUE(saved);
@@ -128,15 +130,18 @@ TEST_F(PlayerDataFileTest, SavesAskedForUnderAHoldAreWrittenOnceWhenItIsReleased
 
     // Without a hold every save writes, and a release with nothing asked for writes nothing.
     file.SaveData();
+    EXPECT_TRUE(DataSerializer::Flush());
     EXPECT_EQ(renames, 2);
     file.HoldSaves();
     EXPECT_TRUE(file.ReleaseSaves());
+    EXPECT_TRUE(DataSerializer::Flush());
     EXPECT_EQ(renames, 2);
 }
 
 TEST_F(PlayerDataFileTest, TheFileFollowsTheStandardRecordSequence) {
     file.LoadOrCreate(1);
     file.SaveData();
+    ASSERT_TRUE(DataSerializer::Flush());
     auto bytes = ReadSave();
     ASSERT_GE(bytes.size(), 17u);
     EXPECT_EQ(bytes.substr(0, 17), std::string("\0\1\0\0\0\xFF\xFF\xFF\xFF\1\0\0\0\0\0\0\0", 17));
@@ -175,6 +180,7 @@ TEST_F(PlayerDataFileTest, ALaterSessionWithoutAFileStartsAfresh) {
     EXPECT_NE(log.find("Save file not found"), std::string::npos);
     EXPECT_NE(log.find(" Error with Loading.."), std::string::npos);
     EXPECT_EQ(Settled(owner.inventory, "COIN_CURRENCY"), 100);
+    EXPECT_TRUE(DataSerializer::Flush());
     EXPECT_TRUE(std::filesystem::exists(SavePath()));
 }
 
@@ -186,6 +192,7 @@ TEST_F(PlayerDataFileTest, AnUnreadableFileIsKeptAsDamagedBeforeStartingAfresh) 
     EXPECT_TRUE(file.LoadOrCreate(3));
     EXPECT_TRUE(std::filesystem::exists(Root() / "playerData.dat.damaged"));
     EXPECT_EQ(Settled(owner.inventory, "COIN_CURRENCY"), 100);
+    ASSERT_TRUE(DataSerializer::Flush());  // the fresh start's save, out of the way of the files below
 
     // A file whose root is another class reads as nothing too.
     auto other = std::make_shared<engine::NrbfObject>();
@@ -245,6 +252,7 @@ TEST_F(PlayerDataFileTest, AFailedWriteKeepsTheOldFileAndIsMadeGoodByTheNextSave
     GlobalVariables::HighestUnlockedLevel = 5;
     GlobalVariables::HighestUnlockedLevelKey = "5_0";
     ASSERT_TRUE(file.SaveData());
+    ASSERT_TRUE(DataSerializer::Flush());
     auto before = ReadSave();
 
     engine::AtomicFile::SetStepHook([](engine::AtomicFile::Step step) {
@@ -253,13 +261,20 @@ TEST_F(PlayerDataFileTest, AFailedWriteKeepsTheOldFileAndIsMadeGoodByTheNextSave
     GlobalVariables::CurrentSelectedLevelIndex = 5;
     ::testing::internal::CaptureStderr();
     EXPECT_NO_THROW(file.UpdateHighestUnlockedLevel());
+    EXPECT_FALSE(DataSerializer::Flush());
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("playerData.dat"), std::string::npos);
     EXPECT_EQ(ReadSave(), before);
     EXPECT_EQ(DataSerializer::PendingWrites(), 1u);
+    EXPECT_EQ(DataSerializer::Load<PlayerData>("playerData.dat")->levelIndex, 6) << "the waiting write is newest";
 
+    // Once a write has failed, saves say so until one goes through; any later save retries it.
     engine::AtomicFile::SetStepHook({});
-    EXPECT_TRUE(DataSerializer::Save("roomData_1.dat", PlayerData()));  // any later save retries it
+    EXPECT_FALSE(DataSerializer::Save("roomData_1.dat", PlayerData()));
+    EXPECT_TRUE(DataSerializer::Flush());
     EXPECT_EQ(DataSerializer::PendingWrites(), 0u);
+    EXPECT_TRUE(DataSerializer::Save("roomData_1.dat", PlayerData()));
+    EXPECT_TRUE(DataSerializer::Flush());
+    EXPECT_NE(ReadSave(), before);
     auto loaded = DataSerializer::Load<PlayerData>("playerData.dat");
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->levelIndex, 6);
@@ -270,12 +285,14 @@ TEST_F(PlayerDataFileTest, OnlyALevelBeyondTheHighestUnlocksTheNext) {
     GlobalVariables::HighestUnlockedLevel = 7;
     GlobalVariables::HighestUnlockedLevelKey = "7_0";
     file.SaveData();
+    ASSERT_TRUE(DataSerializer::Flush());
     auto before = std::filesystem::last_write_time(SavePath());
     int savesBefore = owner.saves;
 
     GlobalVariables::CurrentSelectedLevelIndex = 3;
     file.UpdateHighestUnlockedLevel();
     EXPECT_EQ(GlobalVariables::HighestUnlockedLevel, 7);
+    EXPECT_EQ(DataSerializer::PendingWrites(), 0u);
     EXPECT_EQ(std::filesystem::last_write_time(SavePath()), before);
     EXPECT_EQ(owner.saves, savesBefore);
 

@@ -115,6 +115,7 @@ TEST_F(RoomAndStorageTest, RoomFilesKeepTheirColours) {
     data.decorObject = {{"sofa", 3}, {"lamp", 0}};
     rooms.SaveData(2, data);
     EXPECT_EQ(rooms.CurrentRoomFileData().decorObject.at("sofa"), 3);
+    EXPECT_TRUE(DataSerializer::Flush());
     EXPECT_TRUE(std::filesystem::exists(Root() / "roomData_2.dat"));
 
     auto loaded = rooms.LoadData(2);
