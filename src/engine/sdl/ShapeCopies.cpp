@@ -60,6 +60,10 @@ void ShapeCopies::NextFrame() {
 std::optional<ShapeCopies::Drawn> ShapeCopies::Get(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
                                                    SDL_BlendMode blend) {
     if (vertices.empty() || indices.size() < 3 || blend != SDL_BLENDMODE_BLEND) return std::nullopt;
+    // Where a shape's triangles overlap, translucent ones blend twice on the screen but once into the
+    // texture; opaque ones show the last, either way.
+    for (const auto& vertex : vertices)
+        if (vertex.color.a != 255) return std::nullopt;
     float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
     for (const auto& vertex : vertices) {
         minX = std::min(minX, vertex.position.x), maxX = std::max(maxX, vertex.position.x);

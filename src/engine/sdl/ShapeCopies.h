@@ -1,15 +1,11 @@
 #pragma once
 
-// Untextured shapes (rounded panels, rings, soft shadows) drawn once into a texture of their bounds.
+// Untextured opaque shapes (rounded panels, rings) drawn once into a texture of their bounds.
 // SDL's software renderer fills triangles pixel by pixel at a cost many times that of a blit, and a
 // still window's panels are the same triangles frame after frame; a shape met again in the next frame
 // at the same place within a pixel is drawn from its texture, blended as the triangles would be. A shape
 // seen only once (one that moves or grows) is drawn directly. Textures not drawn for a while give way
 // once the cache holds more than its budget.
-//
-// A shape's triangles meet without overlapping: drawn unblended into the texture, each pixel keeps the
-// colour and coverage its triangle gives it, so the texture blended over the screen blends each pixel
-// once, as the triangles would, translucent ones too.
 
 #include <SDL.h>
 

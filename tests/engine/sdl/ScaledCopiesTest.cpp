@@ -232,10 +232,10 @@ render::TriangleBatch Disc(Vec2 centre, float radius, Color inner, Color outer) 
     return batch;
 }
 
-// A shape that stays put is drawn from a texture made of it: an opaque one to the same pixels, a
-// translucent one (its triangles meet without overlapping, so each pixel blends once either way) within
-// the rounding of the blend. One that moves each frame is drawn as triangles.
-TEST_F(ScaledCopiesTest, AStillShapeIsDrawnFromItsTextureWithTheSamePixels) {
+// An opaque shape that stays put is drawn from a texture made of it, to the same pixels; a translucent
+// one, whose triangles could blend twice where they meet, and one that moves each frame, are drawn as
+// triangles.
+TEST_F(ScaledCopiesTest, AStillOpaqueShapeIsDrawnFromItsTextureWithTheSamePixels) {
     auto& painter = canvas.Painter();
     render::DrawList still;
     still.Triangles(Quad({0, 0, 1170, 2532}, "ball"));
@@ -244,16 +244,16 @@ TEST_F(ScaledCopiesTest, AStillShapeIsDrawnFromItsTextureWithTheSamePixels) {
     auto drawn = canvas.Draw(still);
     EXPECT_EQ(painter.ShapesMade(), 0u);
     auto copied = canvas.Draw(still);
-    EXPECT_EQ(painter.ShapesMade(), 2u);
+    EXPECT_EQ(painter.ShapesMade(), 1u);
     ASSERT_TRUE(drawn && copied);
-    EXPECT_LE(Difference(*drawn, *copied), 2);
+    EXPECT_EQ(Difference(*drawn, *copied), 0);
 
     for (int step = 0; step < 6; ++step) {
         render::DrawList moving;
         moving.Triangles(Disc({300.3f + 3.3f * static_cast<float>(step), 700.6f}, 99, Color::White(), Color::White()));
         ASSERT_TRUE(canvas.Draw(moving));
     }
-    EXPECT_EQ(painter.ShapesMade(), 2u);
+    EXPECT_EQ(painter.ShapesMade(), 1u);
 }
 
 }  // namespace
