@@ -218,18 +218,27 @@ SDL_Surface* PictureCache::Rasterise(const std::optional<std::filesystem::path>&
     return surface;
 }
 
-int PictureCache::KeyOf(const Picture& picture, Vec2 pixels, bool greyscale, int* step) {
-    int size = picture.svg ? SizeStep(std::max(pixels.x, pixels.y)) : 0;
+int PictureCache::ExactSize(float wanted) {
+    // Truncated, as the software renderer truncates the rectangle it draws on, so that the raster is
+    // drawn one to one.
+    if (!(wanted > 8)) return 8;
+    return std::min(4096, static_cast<int>(wanted + 0.01f));
+}
+
+int PictureCache::KeyOf(const Picture& picture, Vec2 pixels, bool greyscale, bool exact, int* step) {
+    // An exact size and a size step of the same length are the same raster, and share one texture.
+    const float longest = std::max(pixels.x, pixels.y);
+    int size = picture.svg ? (exact ? ExactSize(longest) : SizeStep(longest)) : 0;
     if (step) *step = size;
     return size * 2 + (greyscale ? 1 : 0);
 }
 
-SDL_Texture* PictureCache::Get(std::string_view address, Vec2 pixels, bool greyscale) {
+SDL_Texture* PictureCache::Get(std::string_view address, Vec2 pixels, bool greyscale, bool exact) {
     if (address.empty()) return nullptr;
     Picture& picture = Find(address);
     if (picture.failed) return nullptr;
     int step = 0;
-    int key = KeyOf(picture, pixels, greyscale, &step);
+    int key = KeyOf(picture, pixels, greyscale, exact, &step);
     if (auto found = picture.textures.find(key); found != picture.textures.end()) {
         found->second.lastUsed = frame_;
         return found->second.texture;
@@ -261,7 +270,7 @@ void PictureCache::Prepare(std::span<const Use> uses, std::optional<std::chrono:
         Picture& picture = Find(use.address);
         if (picture.failed) continue;
         int step = 0;
-        int key = KeyOf(picture, use.pixels, use.greyscale, &step);
+        int key = KeyOf(picture, use.pixels, use.greyscale, use.exact, &step);
         // What this frame draws is marked first, so that making room for what arrives spares it.
         if (auto found = picture.textures.find(key); found != picture.textures.end()) {
             found->second.lastUsed = frame_;

@@ -44,14 +44,17 @@ public:
     std::optional<Vec2> DesignSize(std::string_view address);
     // The texture for drawing `address` across `pixels` (width, height in pixels), or null when it
     // cannot be loaded; a failure is logged once per address. A picture still being made answers the same
-    // picture at the nearest size step already made, or null, and marks the frame as missing it.
-    SDL_Texture* Get(std::string_view address, Vec2 pixels, bool greyscale);
+    // picture at the nearest size step already made, or null, and marks the frame as missing it. An
+    // `exact` SVG is rasterised with its longest side at the pixels asked for rather than at a size step,
+    // for a picture that would otherwise be stretched across the whole window every frame.
+    SDL_Texture* Get(std::string_view address, Vec2 pixels, bool greyscale, bool exact = false);
 
     // One picture of a frame about to be drawn, as Get will be asked for it.
     struct Use {
         std::string_view address;
         Vec2 pixels;
         bool greyscale = false;
+        bool exact = false;
     };
     // Starts rasterising on the workers the textures that Get would make for these uses, and waits up to
     // `wait` for every picture being made; a new window shows dozens of pictures at once, and making them
@@ -79,6 +82,8 @@ public:
 
     // The longest side, in pixels, that a picture drawn `wanted` pixels long is rasterised at.
     static int SizeStep(float wanted);
+    // The longest side of an exact raster of a picture drawn `wanted` pixels long.
+    static int ExactSize(float wanted);
 
 private:
     struct Entry {
@@ -92,7 +97,7 @@ private:
         bool svg = false;
         bool failed = false;
         std::optional<Vec2> size;
-        std::map<int, Entry> textures;  // key: size step * 2 + grey
+        std::map<int, Entry> textures;  // key: longest side * 2 + grey
         std::set<int> making;           // keys the workers have yet to hand over
     };
     struct Hash {
@@ -103,7 +108,7 @@ private:
     class Pool;
 
     Picture& Find(std::string_view address);
-    static int KeyOf(const Picture& picture, Vec2 pixels, bool greyscale, int* step = nullptr);
+    static int KeyOf(const Picture& picture, Vec2 pixels, bool greyscale, bool exact, int* step = nullptr);
     // The picture's pixels at a size step, greyed when asked; null with the reason in SDL_GetError. Safe on
     // any thread.
     static SDL_Surface* Rasterise(const std::optional<std::filesystem::path>& path, bool svg, std::optional<Vec2> size,

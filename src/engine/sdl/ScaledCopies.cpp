@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -134,9 +135,14 @@ SDL_Texture* ScaledCopies::Make(SDL_Texture* source, const SDL_Rect& from, int w
         SDL_SetTextureColorMod(source, 255, 255, 255);
         SDL_SetTextureAlphaMod(source, 255);
         // A window is the stretch placed so that the window's corner falls on the copy's.
-        const SDL_Rect to{whole ? 0 : -window.x, whole ? 0 : -window.y, width, height};
         SDL_RenderSetClipRect(renderer_, nullptr);
-        made = SDL_RenderCopy(renderer_, source, &from, &to) == 0;
+        if (whole) {
+            const SDL_Rect to{0, 0, width, height};
+            made = SDL_RenderCopy(renderer_, source, &from, &to) == 0;
+        } else {
+            made = StretchWithin(renderer_, source, from, {-window.x, -window.y, width, height},
+                                 {0, 0, window.w, window.h});
+        }
         SDL_SetTextureBlendMode(source, blend);
         SDL_SetTextureColorMod(source, r, g, b);
         SDL_SetTextureAlphaMod(source, a);
@@ -149,6 +155,31 @@ SDL_Texture* ScaledCopies::Make(SDL_Texture* source, const SDL_Rect& from, int w
     }
     SDL_SetTextureBlendMode(copy, blend);
     return copy;
+}
+
+bool ScaledCopies::StretchWithin(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect& from, const SDL_Rect& to,
+                                 const SDL_Rect& window) {
+    if (from.w < 1 || from.h < 1 || to.w < 1 || to.h < 1) return true;
+    // The window, from the stretch's corner.
+    const int left = std::max(window.x, to.x) - to.x, right = std::min(window.x + window.w, to.x + to.w) - to.x;
+    const int top = std::max(window.y, to.y) - to.y, bottom = std::min(window.y + window.h, to.y + to.h) - to.y;
+    if (right <= left || bottom <= top) return true;
+    // The source texels under it, widened to whole ones, and where they land in the stretch. Every
+    // position is taken from the stretch's corner, so that the same window of a stretch gives the same
+    // pixels wherever the stretch lies.
+    const double across = static_cast<double>(from.w) / to.w, down = static_cast<double>(from.h) / to.h;
+    const int x0 = static_cast<int>(std::floor(left * across));
+    const int x1 = std::min(from.w, static_cast<int>(std::ceil(right * across)));
+    const int y0 = static_cast<int>(std::floor(top * down));
+    const int y1 = std::min(from.h, static_cast<int>(std::ceil(bottom * down)));
+    const SDL_Rect part{from.x + x0, from.y + y0, x1 - x0, y1 - y0};
+    const int atX = static_cast<int>(std::floor(x0 / across)), atY = static_cast<int>(std::floor(y0 / down));
+    const SDL_Rect onto{to.x + atX, to.y + atY, static_cast<int>(std::ceil(x1 / across)) - atX,
+                        static_cast<int>(std::ceil(y1 / down)) - atY};
+    SDL_RenderSetClipRect(renderer, &window);
+    const bool drawn = SDL_RenderCopy(renderer, source, &part, &onto) == 0;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    return drawn;
 }
 
 void ScaledCopies::Drop(Entry& entry) {

@@ -60,6 +60,12 @@ public:
     // Drops every copy kept under `source`, which is about to be destroyed.
     void Forget(SDL_Texture* source);
 
+    // Draws what falls inside `window`, a rectangle of the target, of `from` of `source` stretched onto
+    // `to`, whose corner is on a whole pixel; in the source's tint and blend, leaving the clip unset. Only
+    // the source under the window is stretched, where the software renderer would stretch it all and clip.
+    static bool StretchWithin(SDL_Renderer* renderer, SDL_Texture* source, const SDL_Rect& from, const SDL_Rect& to,
+                              const SDL_Rect& window);
+
     // Marks the start of a frame, for telling a recurring stretch from a passing one.
     void NextFrame();
     void Clear();

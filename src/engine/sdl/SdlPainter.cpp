@@ -220,7 +220,7 @@ void SdlPainter::Prepare(std::span<const render::TriangleBatch* const> pictures,
     for (const auto* batch : pictures) {
         // A picture drawn from its copies needs no texture: making one again would undo giving it back.
         if (software_ && !batch->picture.empty() && DrawFromCopies(*batch, false)) continue;
-        uses.push_back({batch->picture, batch->pictureSize * box_.scale, batch->greyscale});
+        uses.push_back({batch->picture, batch->pictureSize * box_.scale, batch->greyscale, DrawnExactly(*batch)});
     }
     // The text of a new window takes as long to rasterise as its pictures, so it is made while the workers
     // make them, within the time the frame waits for those.
@@ -308,8 +308,9 @@ void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
     SDL_BlendMode blend = batch.blend == render::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     SDL_Texture* texture = nullptr;
     bool keepUnderPicture = true;
+    const bool exact = !batch.picture.empty() && DrawnExactly(batch);
     if (!batch.picture.empty()) {
-        texture = pictures_.Get(batch.picture, batch.pictureSize * box_.scale, batch.greyscale);
+        texture = pictures_.Get(batch.picture, batch.pictureSize * box_.scale, batch.greyscale, exact);
         if (!texture) return;  // a missing picture draws nothing rather than a coloured block
         // While pictures are still being made, one may stand in at another size step; what is copied of it
         // must not be kept as the picture at this step.
@@ -337,6 +338,12 @@ void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
                       static_cast<int>(std::lround((1 - quad->v0) * height)), 0, 0};
         from.w = static_cast<int>(std::lround(quad->u1 * width)) - from.x;
         from.h = static_cast<int>(std::lround((1 - quad->v1) * height)) - from.y;
+        if (exact) {
+            // A raster can come out a pixel larger than asked for; it loses that pixel rather than be stretched.
+            const int wide = static_cast<int>(quad->to.w), high = static_cast<int>(quad->to.h);
+            if (from.w == wide + 1) from.w = wide;
+            if (from.h == high + 1) from.h = high;
+        }
         if (from.w > 0 && from.h > 0) {
             const ScaledCopies::PicturePart part = PartOf(batch, *quad, box_);
             const ScaledCopies::PicturePart* kept = keepUnderPicture ? &part : nullptr;
@@ -365,9 +372,7 @@ void SdlPainter::DrawTriangles(const render::TriangleBatch& batch) {
                         DrawCopy(renderer_, copy, InAround(window.window, around), shaded, blend);
                         continue;
                     }
-                    SDL_Rect clip = BarClip(bar);
-                    SDL_RenderSetClipRect(renderer_, &clip);
-                    SDL_RenderCopyF(renderer_, texture, &from, &around);
+                    ScaledCopies::StretchWithin(renderer_, texture, from, OnWholePixels(around), BarClip(bar));
                 }
                 ApplyClip();
             }
@@ -475,6 +480,11 @@ ScaledCopies::PicturePart::Window SdlPainter::BarWindow(int bar, const SDL_FRect
     return {left - x, top - y, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
+SDL_Rect SdlPainter::OnWholePixels(const SDL_FRect& around) {
+    return {static_cast<int>(around.x), static_cast<int>(around.y), static_cast<int>(around.w),
+            static_cast<int>(around.h)};
+}
+
 SDL_FRect SdlPainter::InAround(const ScaledCopies::PicturePart::Window& window, const SDL_FRect& around) {
     return {static_cast<float>(static_cast<int>(around.x) + window.x),
             static_cast<float>(static_cast<int>(around.y) + window.y), static_cast<float>(window.w),
@@ -494,6 +504,15 @@ void SdlPainter::FillBars() {
     }
 }
 
+bool SdlPainter::DrawnExactly(const render::TriangleBatch& batch) const {
+    if (!software_ || clips_.size() != 1) return false;
+    auto quad = AsUprightQuad(batch.vertices, batch.indices, 0, box_);
+    if (!quad || std::abs(quad->u1 - quad->u0) < 0.999f || std::abs(quad->v1 - quad->v0) < 0.999f) return false;
+    const SDL_FRect& to = quad->to;
+    return to.x <= box_.x + 0.5f && to.y <= box_.y + 0.5f && to.x + to.w >= box_.x + box_.width - 0.5f &&
+           to.y + to.h >= box_.y + box_.height - 0.5f;
+}
+
 bool SdlPainter::FillsCanvas(const SDL_FRect& to) const {
     // Only at the top level: a full rectangle inside a scrolled or clipped part is no backdrop.
     if (barCount_ == 0 || clips_.size() != 1) return false;
@@ -505,7 +524,7 @@ const TextCache::Run& SdlPainter::TextOf(const render::TextRun& run) {
     const int pixelSize = static_cast<int>(std::lround(run.font.size * box_.scale));
     const int outline =
         run.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(run.outlineWidth * box_.scale))) : 0;
-    // A capture shows every run at its own size.
+    // A capture shows every run, each at its own size.
     return text_.Get(run.text, run.font, pixelSize, outline, !waitForPictures_);
 }
 

@@ -42,8 +42,8 @@ public:
     void Prepare(std::span<const render::TriangleBatch* const> pictures,
                  std::span<const render::TextRun* const> texts) override;
     // Text drawn from another size counts as missing, and as arrived: the next frame draws it at its own.
-    bool PicturesMissing() override { return pictures_.Missing() || text_.StoodIn(); }
-    bool PicturesArrived() override { return pictures_.Arrived() || text_.StoodIn(); }
+    bool PicturesMissing() override { return pictures_.Missing() || text_.Unfinished(); }
+    bool PicturesArrived() override { return pictures_.Arrived() || text_.Unfinished(); }
     void DrawTriangles(const render::TriangleBatch& batch) override;
     void PushClip(const Rect& rect) override;
     void PopClip() override;
@@ -82,6 +82,9 @@ private:
     void FillBars();
     // Whether a rectangle in pixels covers the whole canvas, at the top level of a frame with bars.
     bool FillsCanvas(const SDL_FRect& to) const;
+    // Whether a picture is drawn whole across the canvas by the software renderer, which would spend a
+    // third of a frame stretching it from a size step: such a picture is rasterised at its drawn size.
+    bool DrawnExactly(const render::TriangleBatch& batch) const;
     // Copies `from` of `texture` onto `to` in the texture's tint and blend; on the software renderer a
     // stretch that recurs is drawn from a copy made once at its size, kept under `part` when the texture is
     // a picture's.
@@ -95,6 +98,8 @@ private:
     SDL_Rect BarClip(int bar) const;
     // The part of `around` that a bar shows, from its top left, and where that part goes.
     ScaledCopies::PicturePart::Window BarWindow(int bar, const SDL_FRect& around) const;
+    // The pixels the software renderer puts `around` on, truncating it.
+    static SDL_Rect OnWholePixels(const SDL_FRect& around);
     static SDL_FRect InAround(const ScaledCopies::PicturePart::Window& window, const SDL_FRect& around);
 
     SDL_Renderer* renderer_;

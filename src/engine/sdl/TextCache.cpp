@@ -62,7 +62,8 @@ void TextCache::Clear() {
 
 void TextCache::NextFrame() {
     ++frame_;
-    stoodIn_ = false;
+    unfinished_ = false;
+    spent_ = {};
     // Now and then, what is known of text no longer drawn, and no longer kept, goes.
     if (frame_ % 60 != 0) return;
     std::erase_if(sizes_, [&](const auto& item) { return item.second.made.empty() && item.second.frame + 2 < frame_; });
@@ -150,9 +151,19 @@ const TextCache::Run& TextCache::Get(const std::string& text, render::FontSpec f
     }
     if (Entry* standIn = mayStandIn ? StandIn(sizes, pixelSize) : nullptr) {
         standIn->lastUsed = frame_;
-        stoodIn_ = true;
+        unfinished_ = true;
         return standIn->run;
     }
+    if (mayStandIn && spent_ > std::chrono::steady_clock::duration::zero() && spent_ >= share_) {
+        unfinished_ = true;
+        return blank_;
+    }
+    const auto began = std::chrono::steady_clock::now();
+    struct Spent {
+        std::chrono::steady_clock::duration& total;
+        std::chrono::steady_clock::time_point began;
+        ~Spent() { total += std::chrono::steady_clock::now() - began; }
+    } spent{spent_, began};
 
     TTF_Font* fillFont = Font(font.family, font.bold, pixelSize, 0);
     SDL_Surface* fill = TTF_RenderUTF8_Blended(fillFont, text.c_str(), SDL_Color{255, 255, 255, 255});

@@ -11,6 +11,7 @@
 
 #include "engine/render/Painter.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -46,15 +47,19 @@ public:
         float ascent = 0;       // from the texture's top to the baseline, pixels
         int pixelSize = 0;      // the size it was rasterised at, which may differ from the one asked for
     };
-    // The run's textures at `pixelSize` pixels per em, or a Run without textures for blank text; with
-    // `mayStandIn`, those at a near size while the text is changing size.
+    // The run's textures at `pixelSize` pixels per em, or a Run without textures for blank text. With
+    // `mayStandIn`, those at a near size while the text is changing size, and none for a run not yet made
+    // once the frame has spent its share on rasterising.
     const Run& Get(const std::string& text, render::FontSpec font, int pixelSize, int outlinePixels,
                    bool mayStandIn = true);
+    // How long one frame may spend rasterising text; a new window brings dozens of runs, and those past
+    // the share are made in the frames after it. The first run of a frame is always made.
+    void SetShare(std::chrono::microseconds share) { share_ = share; }
 
     void NextFrame();
-    // Whether a run since NextFrame was drawn from another size, so that drawing the frame again, with
-    // the text held still, shows it at its own.
-    bool StoodIn() const { return stoodIn_; }
+    // Whether a run since NextFrame was drawn from another size or left for a later frame, so that
+    // drawing the frame again, with the text held still, shows all of it at its own size.
+    bool Unfinished() const { return unfinished_; }
     void Clear();
     std::size_t Bytes() const { return bytes_; }
     std::size_t Budget() const { return budget_; }
@@ -101,7 +106,9 @@ private:
     std::map<std::tuple<render::FontFamily, bool, char32_t>, float> advances_;  // per em
     std::unordered_map<std::string, Entry> runs_;
     std::unordered_map<std::string, Sizes> sizes_;
-    bool stoodIn_ = false;
+    bool unfinished_ = false;
+    std::chrono::microseconds share_{5000};
+    std::chrono::steady_clock::duration spent_{};  // rasterising, since NextFrame
     std::string key_, textKey_;
     Run blank_;
 };

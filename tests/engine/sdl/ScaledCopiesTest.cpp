@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -155,6 +156,67 @@ TEST_F(ScaledCopiesTest, TheBarsKeepOnlyWhatTheyShowOfTheBackdrop) {
     auto again = wide.Draw(frame);
     ASSERT_TRUE(again);
     EXPECT_EQ(Difference(*copied, *again), 0);
+}
+
+// A backdrop drawn whole over the canvas is rasterised at the canvas's size and drawn one to one: it needs
+// neither a stretch nor a copy. In a wider window, only what the bars show of it is copied.
+TEST_F(ScaledCopiesTest, ABackdropOverTheCanvasIsRasterisedAtItsOwnSize) {
+    std::ofstream(folder / "sky.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="1170" height="2532" viewBox="0 0 1170 2532">)"
+           R"(<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#2040a0"/>)"
+           R"(<stop offset="1" stop-color="#f0a040"/></linearGradient></defs>)"
+           R"svg(<rect width="1170" height="2532" fill="url(#g)"/></svg>)svg";
+    render::DrawList frame;
+    frame.Triangles(Quad({0, 0, 1170, 2532}, "sky"));
+    auto first = canvas.Draw(frame);
+    auto second = canvas.Draw(frame);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(canvas.Painter().Copies().Count(), 0u);
+    EXPECT_EQ(Difference(*first, *second), 0);
+
+    OffscreenCanvas wide{900, 1266, LocateIn(folder.Path(), {".svg", ".png"})};
+    ASSERT_TRUE(wide.Draw(frame) && wide.Draw(frame));
+    EXPECT_EQ(wide.Painter().Copies().Count(), 2u);
+    EXPECT_LE(wide.Painter().Copies().Bytes(), (900u - 585 + 2) * 1266 * 4);
+}
+
+// The bars show the backdrop enlarged to cover the window and darkened, each stretched from only the part
+// of the picture behind it: stripes across and down land where the enlarged picture puts them, in the
+// first frame and from the copies after it.
+TEST_F(ScaledCopiesTest, TheBarsShowTheEnlargedBackdropInPlace) {
+    std::ofstream svg(folder / "stripes.svg");
+    svg << R"(<svg xmlns="http://www.w3.org/2000/svg" width="1170" height="2532" viewBox="0 0 1170 2532">)";
+    for (int x = 0; x < 1170; x += 180)
+        svg << "<rect x=\"" << x << R"(" y="0" width="90" height="2532" fill="#ff0000"/>)";
+    for (int y = 0; y < 2532; y += 180)
+        svg << R"(<rect x="0" y=")" << y << R"(" width="1170" height="90" fill="#00ff00" fill-opacity="0.5"/>)";
+    svg << "</svg>";
+    svg.close();
+    OffscreenCanvas wide{900, 1266, LocateIn(folder.Path(), {".svg", ".png"})};
+    render::DrawList frame;
+    frame.Triangles(Quad({0, 0, 1170, 2532}, "stripes"));
+    // The canvas is 585 wide in the middle; the enlarged picture is 900 wide and centred down.
+    const double across = 900, down = 1266.0 * 900 / 585, top = (1266 - down) / 2;
+    auto stripe = [](double at) {  // on, off, or too near an edge to say
+        const double in = std::fmod(at, 180.0);
+        if (std::min({std::abs(in), std::abs(in - 90), std::abs(in - 180)}) < 3) return -1;
+        return in < 90 ? 1 : 0;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        auto image = wide.Draw(frame);
+        ASSERT_TRUE(image);
+        int checked = 0;
+        for (int y = 0; y < 1266; y += 7)
+            for (int x = 0; x < 900; x = x == 156 ? 744 : x + 1) {  // the bars alone
+                const int red = stripe((x + 0.5) / across * 1170), green = stripe((y + 0.5 - top) / down * 2532);
+                if (red < 0 || green < 0) continue;
+                const auto* pixel = &image->rgba[(static_cast<std::size_t>(y) * 900 + x) * 4];
+                EXPECT_EQ(pixel[0] > 35, red == 1) << pass << ": " << x << ',' << y;
+                EXPECT_EQ(pixel[1] > 35, green == 1) << pass << ": " << x << ',' << y;
+                ++checked;
+            }
+        EXPECT_GT(checked, 500);
+    }
 }
 
 // The copies never pass their budget: what the frame draws is kept and the rest drawn as stretches, then

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+#include <vector>
+
 #include "engine/sdl/OffscreenCanvas.h"
 
 namespace engine::sdl {
@@ -45,7 +49,7 @@ TEST(TextCacheTest, GrowingTextStandsInUntilItHoldsStill) {
     const render::FontSpec font{.family = render::FontFamily::Heading, .size = 40};
     cache.NextFrame();
     EXPECT_EQ(cache.Get("Level 45", font, 40, 3).pixelSize, 40);
-    EXPECT_FALSE(cache.StoodIn());
+    EXPECT_FALSE(cache.Unfinished());
     struct Step {
         int asked, drawnAt;
         bool stoodIn;
@@ -55,7 +59,7 @@ TEST(TextCacheTest, GrowingTextStandsInUntilItHoldsStill) {
         cache.NextFrame();
         const auto& run = cache.Get("Level 45", font, step.asked, 3);
         EXPECT_EQ(run.pixelSize, step.drawnAt) << step.asked;
-        EXPECT_EQ(cache.StoodIn(), step.stoodIn) << step.asked;
+        EXPECT_EQ(cache.Unfinished(), step.stoodIn) << step.asked;
         ASSERT_NE(run.outline, nullptr);
     }
     // Two runs of one text at two sizes, both still, are each drawn at their own size.
@@ -64,12 +68,41 @@ TEST(TextCacheTest, GrowingTextStandsInUntilItHoldsStill) {
         EXPECT_EQ(cache.Get("Level 45", font, 30, 3).pixelSize, 30);
         EXPECT_EQ(cache.Get("Level 45", font, 55, 3).pixelSize, 55);
         if (frame > 0) {
-            EXPECT_FALSE(cache.StoodIn());
+            EXPECT_FALSE(cache.Unfinished());
         }
     }
     // A capture asks for its own size at once.
     cache.NextFrame();
     EXPECT_EQ(cache.Get("Level 45", font, 60, 3, /*mayStandIn=*/false).pixelSize, 60);
+}
+
+// The runs of a new window past the frame's share of rasterising are left blank, and the frame marked
+// unfinished, until later frames have made them; a capture makes them all at once.
+TEST(TextCacheTest, RunsPastTheFramesShareWaitForTheNextFrames) {
+    FontLibrary libraries;
+    OffscreenCanvas canvas{64, 64, [](std::string_view) { return std::nullopt; }};
+    TextCache cache(canvas.Renderer());
+    cache.SetShare(std::chrono::microseconds(0));  // one run a frame
+    const render::FontSpec font{.family = render::FontFamily::Body, .size = 30};
+    const std::vector<std::string> lines{"Play", "Shop", "Rooms", "Daily"};
+    auto drawnNow = [&] {
+        cache.NextFrame();
+        int drawn = 0;
+        for (const auto& line : lines)
+            drawn += cache.Get(line, font, 30, 2).fill != nullptr;
+        return drawn;
+    };
+    for (int frame = 1; frame <= 4; ++frame) {
+        EXPECT_EQ(drawnNow(), frame);
+        EXPECT_EQ(cache.Unfinished(), frame < 4) << frame;
+    }
+    EXPECT_EQ(drawnNow(), 4);
+    EXPECT_FALSE(cache.Unfinished());
+
+    cache.NextFrame();
+    for (const auto* line : {"Settings", "Music", "Sounds"})
+        EXPECT_NE(cache.Get(line, font, 30, 0, /*mayStandIn=*/false).fill, nullptr) << line;
+    EXPECT_FALSE(cache.Unfinished());
 }
 
 }  // namespace
