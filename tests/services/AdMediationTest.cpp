@@ -75,6 +75,15 @@ TEST_F(AdMediationTest, ASecondInitialisedNoticeAttachesNothingTwice) {
     EXPECT_THAT(bus->AdEvents(), ElementsAre(AdEvent::INTERSTITIAL_DISPLAYED, AdEvent::INTERSTITIAL_REVENUE_PAID));
 }
 
+// A world torn down at once destroys the ad components without disabling them: they leave no handler
+// behind on the SDK, which outlives them and would call into freed memory when it next initialises.
+TEST_F(AdMediationTest, ComponentsDestroyedWithTheirWorldLeaveNoHandlerOnTheSdk) {
+    Start();
+    ASSERT_EQ(sdk->initialised.Count(), 2u);
+    engine::World::Reset();
+    EXPECT_EQ(sdk->initialised.Count(), 0u);
+}
+
 // Rule R, seen through the unit the service was asked to show (nothing is ready, so it fails to display).
 TEST_F(AdMediationTest, TheStoredRevenueChoosesTheUnitBeforeReadinessDoes) {
     Start(/*fill=*/false);

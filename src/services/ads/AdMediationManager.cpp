@@ -38,6 +38,8 @@ AdMediationManager::AdMediationManager() {
 }
 
 AdMediationManager::~AdMediationManager() {
+    // A world torn down at once destroys its components without disabling them first.
+    StopListeningForInitialisation();
     DetachAll();
     if (adMediationManager == this) adMediationManager = nullptr;
 }
@@ -51,7 +53,13 @@ void AdMediationManager::OnEnable() {
 }
 
 void AdMediationManager::OnDisable() {
-    if (initialisedOn_ == &AdMediation::Current()) initialisedOn_->initialised.Remove(initialisedHandler_);
+    StopListeningForInitialisation();
+}
+
+void AdMediationManager::StopListeningForInitialisation() {
+    // Only the current SDK is known to be alive: one replaced since may be gone, its handlers with it.
+    if (initialisedOn_ && initialisedOn_ == &AdMediation::Current())
+        initialisedOn_->initialised.Remove(initialisedHandler_);
     initialisedOn_ = nullptr;
     initialisedHandler_ = 0;
 }

@@ -10,6 +10,8 @@ using engine::sdk::AdInfo;
 using engine::sdk::AdMediation;
 
 GenericAdvertismentLoader::~GenericAdvertismentLoader() {
+    // A world torn down at once destroys its components without disabling them first.
+    StopListeningForInitialisation();
     Detach();
     if (subscribedToWins_)
         EventSystem::QuillEventHandler::RemoveListener(
@@ -25,8 +27,15 @@ void GenericAdvertismentLoader::OnEnable() {
 }
 
 void GenericAdvertismentLoader::OnDisable() {
-    if (initialisedOn_ == &AdMediation::Current()) initialisedOn_->initialised.Remove(initialisedHandler_);
+    StopListeningForInitialisation();
+}
+
+void GenericAdvertismentLoader::StopListeningForInitialisation() {
+    // Only the current SDK is known to be alive: one replaced since may be gone, its handlers with it.
+    if (initialisedOn_ && initialisedOn_ == &AdMediation::Current())
+        initialisedOn_->initialised.Remove(initialisedHandler_);
     initialisedOn_ = nullptr;
+    initialisedHandler_ = 0;
 }
 
 void GenericAdvertismentLoader::Detach() {

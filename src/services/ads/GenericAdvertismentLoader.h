@@ -46,6 +46,7 @@ private:
     void ReloadInterstitials();
     void ReloadRewarded();
     void Detach();
+    void StopListeningForInitialisation();
 
     int initialisedHandler_ = 0;
     engine::sdk::AdMediation* initialisedOn_ = nullptr;

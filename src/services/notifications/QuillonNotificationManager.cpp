@@ -52,6 +52,8 @@ std::string QuillonNotificationManager::NotificationName(int id) {
 }
 
 QuillonNotificationManager::~QuillonNotificationManager() {
+    // A world torn down at once destroys its components without OnDestroy.
+    StopListeningForFocus();
     if (instance == this) instance = nullptr;
 }
 
@@ -73,6 +75,10 @@ void QuillonNotificationManager::Start() {
 }
 
 void QuillonNotificationManager::OnDestroy() {
+    StopListeningForFocus();
+}
+
+void QuillonNotificationManager::StopListeningForFocus() {
     if (focusHandler_ && manager && manager == &LocalNotifications::Current())
         manager->focusChanged.Remove(focusHandler_);
     focusHandler_ = 0;

@@ -18,8 +18,10 @@ public:
     float Advance(const FontSpec&, char32_t) override { return 0; }
     void BeginFrame(Color) override {}
     void Prepare(std::span<const TriangleBatch* const> pictures, std::span<const TextRun* const> texts) override {
-        for (const auto* batch : pictures) prepared.push_back(batch->picture);
-        for (const auto* run : texts) prepared.push_back(run->text);
+        for (const auto* batch : pictures)
+            prepared.push_back(batch->picture);
+        for (const auto* run : texts)
+            prepared.push_back(run->text);
     }
     void DrawTriangles(const TriangleBatch& batch) override { drawn.push_back(batch.picture); }
     void PushClip(const Rect&) override { drawn.push_back("push"); }
@@ -41,7 +43,10 @@ TriangleBatch Quad(const Rect& rect, std::string picture, float alpha = 1) {
 }
 
 TextRun Text(std::string text, Vec2 origin, float rotation = 0) {
-    return {.text = std::move(text), .font = {FontFamily::Body, 40}, .origin = origin, .color = Color::White(),
+    return {.text = std::move(text),
+            .font = {FontFamily::Body, 40},
+            .origin = origin,
+            .color = Color::White(),
             .rotation = rotation};
 }
 
@@ -67,9 +72,10 @@ TEST(DrawListTest, WhatCannotShowIsNeitherPreparedNorDrawn) {
 
     RecordingPainter painter;
     list.Replay(painter);
-    const std::vector<std::string> shown{"backdrop", "across the edge", "Just below the top", "push",
-                                         "over the clip's corner", "push", "pop", "A long rotated caption",
-                                         "pop", "after the clip"};
+    const std::vector<std::string> shown{"backdrop",      "across the edge",        "Just below the top",
+                                         "push",          "over the clip's corner", "push",
+                                         "pop",           "A long rotated caption", "pop",
+                                         "after the clip"};
     EXPECT_EQ(painter.drawn, shown);
     EXPECT_EQ(painter.prepared,
               (std::vector<std::string>{"backdrop", "across the edge", "over the clip's corner", "after the clip",
