@@ -303,6 +303,16 @@ Ref<Object> MainNavigationTemplate(Ref<Object> parent) {
     screen->navigationHandler = handler;
 
     auto bottomBar = BuildBottomBar(root);
+    // A tab button shows every page for the slide to it, as a drag does; the pages left behind fade once
+    // the new one is selected. Without this the slide passes over empty pages.
+    for (auto button : bottomBar->GetAllInChildren<NavigationButton>(true))
+        if (button->toggle)
+            button->toggle->onValueChanged.Add(
+                [handler = engine::Ref<NavigationHandler>(handler)](bool isOn) {
+                    if (isOn && handler && GlobalVariables::isNavigationButtonsClickable)
+                        handler->OnNavigationButtonClicked();
+                },
+                handler);
     // Until the bar's pages open up, after level 5, it is not shown at all.
     screen->onboardingUICollection.push_back(bottomBar);
     handler->navBottomPanel = bottomBar;

@@ -237,6 +237,16 @@ TEST_F(HomeWindowTest, TabsSelectPagesBookTheirOpeningAndTheLotusSunkOncePerDeco
     EXPECT_TRUE(Find("tab-DailyPuzzle")->Get<engine::ui::Toggle>()->IsOn());
     tap("tab-Home");
     EXPECT_EQ(GlobalVariables::currentTab, TabType::Home);
+
+    // A tab button shows every page for the slide to its own, which passes over the pages between.
+    Find("tab-Collections")->Get<engine::ui::Toggle>()->SetIsOn(true);
+    Frames(2);
+    for (auto& page : NavigationHandler::Instance->dasboardScreens)
+        EXPECT_EQ(page->canvasGroup->alpha, 1.0f) << TabName(page->tabType);
+    Frames(100);
+    for (auto& page : NavigationHandler::Instance->dasboardScreens)
+        EXPECT_EQ(page->canvasGroup->alpha, page->tabType == TabType::Collections ? 1.0f : 0.0f)
+            << TabName(page->tabType);
 }
 
 TEST_F(HomeWindowTest, ButtonsAreIgnoredWhileTheDecorBarAnimates) {
