@@ -508,14 +508,15 @@ bool SdlPainter::DrawnExactly(const render::TriangleBatch& batch) const {
     if (!software_ || clips_.size() != 1) return false;
     auto quad = AsUprightQuad(batch.vertices, batch.indices, 0, box_);
     if (!quad || std::abs(quad->u1 - quad->u0) < 0.999f || std::abs(quad->v1 - quad->v0) < 0.999f) return false;
-    const SDL_FRect& to = quad->to;
-    return to.x <= box_.x + 0.5f && to.y <= box_.y + 0.5f && to.x + to.w >= box_.x + box_.width - 0.5f &&
-           to.y + to.h >= box_.y + box_.height - 0.5f;
+    return CoversCanvas(quad->to);
 }
 
 bool SdlPainter::FillsCanvas(const SDL_FRect& to) const {
     // Only at the top level: a full rectangle inside a scrolled or clipped part is no backdrop.
-    if (barCount_ == 0 || clips_.size() != 1) return false;
+    return barCount_ > 0 && clips_.size() == 1 && CoversCanvas(to);
+}
+
+bool SdlPainter::CoversCanvas(const SDL_FRect& to) const {
     return to.x <= box_.x + 0.5f && to.y <= box_.y + 0.5f && to.x + to.w >= box_.x + box_.width - 0.5f &&
            to.y + to.h >= box_.y + box_.height - 0.5f;
 }

@@ -80,7 +80,9 @@ private:
     const TextCache::Run& TextOf(const render::TextRun& run);
     void ApplyClip();
     void FillBars();
-    // Whether a rectangle in pixels covers the whole canvas, at the top level of a frame with bars.
+    // Whether a rectangle in pixels covers the whole canvas; and whether it does so at the top level of a
+    // frame with bars.
+    bool CoversCanvas(const SDL_FRect& to) const;
     bool FillsCanvas(const SDL_FRect& to) const;
     // Whether a picture is drawn whole across the canvas by the software renderer, which would spend a
     // third of a frame stretching it from a size step: such a picture is rasterised at its drawn size.
