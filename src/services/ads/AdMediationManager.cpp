@@ -38,8 +38,6 @@ AdMediationManager::AdMediationManager() {
 }
 
 AdMediationManager::~AdMediationManager() {
-    // A world torn down at once destroys its components without disabling them first.
-    StopListeningForInitialisation();
     DetachAll();
     if (adMediationManager == this) adMediationManager = nullptr;
 }
@@ -48,18 +46,12 @@ void AdMediationManager::OnEnable() {
     adMediationManager = this;
     auto& sdk = AdMediation::Current();
     initialisedHandler_ = sdk.initialised.Add(
-        [this](const AdMediationConfiguration& configuration) { OnAdSdkInitialized(configuration); });
+        [this](const AdMediationConfiguration& configuration) { OnAdSdkInitialized(configuration); }, this);
     initialisedOn_ = &sdk;
 }
 
 void AdMediationManager::OnDisable() {
-    StopListeningForInitialisation();
-}
-
-void AdMediationManager::StopListeningForInitialisation() {
-    // Only the current SDK is known to be alive: one replaced since may be gone, its handlers with it.
-    if (initialisedOn_ && initialisedOn_ == &AdMediation::Current())
-        initialisedOn_->initialised.Remove(initialisedHandler_);
+    if (initialisedOn_ == &AdMediation::Current()) initialisedOn_->initialised.Remove(initialisedHandler_);
     initialisedOn_ = nullptr;
     initialisedHandler_ = 0;
 }

@@ -115,7 +115,6 @@ private:
     void SetUpBanner();
     void SetUpMRec();
     void DetachAll();
-    void StopListeningForInitialisation();
 
     int initialisedHandler_ = 0;
     engine::sdk::AdMediation* initialisedOn_ = nullptr;

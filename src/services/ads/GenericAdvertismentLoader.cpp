@@ -10,8 +10,6 @@ using engine::sdk::AdInfo;
 using engine::sdk::AdMediation;
 
 GenericAdvertismentLoader::~GenericAdvertismentLoader() {
-    // A world torn down at once destroys its components without disabling them first.
-    StopListeningForInitialisation();
     Detach();
     if (subscribedToWins_)
         EventSystem::QuillEventHandler::RemoveListener(
@@ -22,20 +20,13 @@ GenericAdvertismentLoader::~GenericAdvertismentLoader() {
 void GenericAdvertismentLoader::OnEnable() {
     auto& sdk = AdMediation::Current();
     initialisedHandler_ =
-        sdk.initialised.Add([this](const engine::sdk::AdMediationConfiguration& c) { OnAdSdkInitialized(c); });
+        sdk.initialised.Add([this](const engine::sdk::AdMediationConfiguration& c) { OnAdSdkInitialized(c); }, this);
     initialisedOn_ = &sdk;
 }
 
 void GenericAdvertismentLoader::OnDisable() {
-    StopListeningForInitialisation();
-}
-
-void GenericAdvertismentLoader::StopListeningForInitialisation() {
-    // Only the current SDK is known to be alive: one replaced since may be gone, its handlers with it.
-    if (initialisedOn_ && initialisedOn_ == &AdMediation::Current())
-        initialisedOn_->initialised.Remove(initialisedHandler_);
+    if (initialisedOn_ == &AdMediation::Current()) initialisedOn_->initialised.Remove(initialisedHandler_);
     initialisedOn_ = nullptr;
-    initialisedHandler_ = 0;
 }
 
 void GenericAdvertismentLoader::Detach() {

@@ -46,7 +46,6 @@ private:
     void ReloadInterstitials();
     void ReloadRewarded();
     void Detach();
-    void StopListeningForInitialisation();
 
     int initialisedHandler_ = 0;
     engine::sdk::AdMediation* initialisedOn_ = nullptr;

@@ -52,8 +52,6 @@ std::string QuillonNotificationManager::NotificationName(int id) {
 }
 
 QuillonNotificationManager::~QuillonNotificationManager() {
-    // A world torn down at once destroys its components without OnDestroy.
-    StopListeningForFocus();
     if (instance == this) instance = nullptr;
 }
 
@@ -71,14 +69,10 @@ void QuillonNotificationManager::Awake() {
 
 void QuillonNotificationManager::Start() {
     if (instance != this || !manager) return;
-    focusHandler_ = manager->focusChanged.Add([this](bool focus) { HandleApplicationFocusStart(focus); });
+    focusHandler_ = manager->focusChanged.Add([this](bool focus) { HandleApplicationFocusStart(focus); }, this);
 }
 
 void QuillonNotificationManager::OnDestroy() {
-    StopListeningForFocus();
-}
-
-void QuillonNotificationManager::StopListeningForFocus() {
     if (focusHandler_ && manager && manager == &LocalNotifications::Current())
         manager->focusChanged.Remove(focusHandler_);
     focusHandler_ = 0;

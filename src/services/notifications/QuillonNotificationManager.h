@@ -52,7 +52,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void StopListeningForFocus();
     int focusHandler_ = 0;
     // The id and delivery instant of the opening last reported.
     std::optional<std::pair<int, std::int64_t>> reported_;
