@@ -111,7 +111,7 @@ wait 2
 tap RewardCard
 wait 1
 shot LumoPassToolTip
-tap ToolTipCatcher
+tap close
 home
 open LumoPassNewSeasonPopup
 wait 1
